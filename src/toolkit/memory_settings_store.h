@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "toolkit/settings_store.h"
+#include "toolkit/settings_text.h"
+
+namespace tornel::toolkit {
+
+// A settings store that never touches the disk, for tests of the game. It matches and refuses
+// names and values exactly as the file store does.
+class MemorySettingsStore final : public SettingsStore {
+  public:
+    std::optional<std::string> get(std::string_view app, std::string_view section,
+                                   std::string_view key) override {
+        const auto it = values_.find(address(app, section, key));
+        if (it == values_.end()) return std::nullopt;
+        return it->second;
+    }
+
+    bool set(std::string_view app, std::string_view section, std::string_view key,
+             std::string_view value) override {
+        if (!settings_text::isStorable(app, section, key, value)) return false;
+        values_[address(app, section, key)] = std::string(value);
+        return true;
+    }
+
+    bool commit() override {
+        ++commitCount_;
+        return commitResult_;
+    }
+
+    // How many times the game asked for a save.
+    int commitCount() const { return commitCount_; }
+    // Lets a test play a disk that refuses to save; the values stay readable, as with the file.
+    void setCommitResult(bool result) { commitResult_ = result; }
+
+  private:
+    using Address = std::tuple<std::string, std::string, std::string>;
+
+    static Address address(std::string_view app, std::string_view section, std::string_view key) {
+        return {settings_text::foldName(app), settings_text::foldName(section),
+                settings_text::foldName(key)};
+    }
+
+    std::map<Address, std::string> values_;
+    int commitCount_ = 0;
+    bool commitResult_ = true;
+};
+
+}  // namespace tornel::toolkit

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/settings_store.h"
+
+namespace tornel::toolkit {
+
+// The settings store on Linux: one INI file per application, `<folder>/<app>.ini` with the
+// application name in lower case. A file is read once, on first access to its application, and
+// the game is its only writer afterwards. commit() rewrites each changed file atomically, keeping
+// the sections and keys the game did not touch.
+class SettingsFile final : public SettingsStore {
+  public:
+    explicit SettingsFile(std::filesystem::path folder);
+
+    std::optional<std::string> get(std::string_view app, std::string_view section,
+                                   std::string_view key) override;
+    bool set(std::string_view app, std::string_view section, std::string_view key,
+             std::string_view value) override;
+    bool commit() override;
+
+    // The parsed content of one file, in file order.
+    struct Entry {
+        std::string key;
+        std::string value;
+    };
+    struct Section {
+        std::string name;
+        std::vector<Entry> entries;
+    };
+
+  private:
+    struct App {
+        std::string name;
+        std::vector<Section> sections;
+        // The file exists but could not be read: replacing it would lose what it holds.
+        bool unreadable = false;
+        bool changed = false;
+    };
+
+    // The application of that name, its file read on first use.
+    App& appNamed(std::string_view name);
+
+    std::filesystem::path folder_;
+    std::vector<App> apps_;
+};
+
+}  // namespace tornel::toolkit

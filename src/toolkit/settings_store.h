@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tornel::toolkit {
+
+// Per-user store of text values addressed by application, section and key. Names are matched
+// without regard to ASCII case. Values are UTF-8 text without control characters; names follow
+// the rules of settings_text.h, so whatever is stored can be written to an INI file and read back
+// unchanged.
+class SettingsStore {
+  public:
+    virtual ~SettingsStore() = default;
+    // The stored text, or nullopt when the application, section or key is absent.
+    virtual std::optional<std::string> get(std::string_view app, std::string_view section,
+                                           std::string_view key) = 0;
+    // Changes the value in memory; nothing reaches the disk before commit(). false when the value
+    // cannot be stored (a control character, invalid UTF-8, or a name the file cannot hold); the
+    // stored value is then unchanged.
+    virtual bool set(std::string_view app, std::string_view section, std::string_view key,
+                     std::string_view value) = 0;
+    // Writes every application changed since the last commit, each file replaced atomically.
+    // false when any write failed; the values stay in memory either way.
+    virtual bool commit() = 0;
+};
+
+}  // namespace tornel::toolkit
