@@ -14,7 +14,7 @@ namespace tornel::toolkit {
 // A settings store that never touches the disk, for tests of the game. It matches and refuses
 // names and values exactly as the file store does.
 class MemorySettingsStore final : public SettingsStore {
-  public:
+public:
     std::optional<std::string> get(std::string_view app, std::string_view section,
                                    std::string_view key) override {
         const auto it = values_.find(address(app, section, key));
@@ -39,7 +39,7 @@ class MemorySettingsStore final : public SettingsStore {
     // Lets a test play a disk that refuses to save; the values stay readable, as with the file.
     void setCommitResult(bool result) { commitResult_ = result; }
 
-  private:
+private:
     using Address = std::tuple<std::string, std::string, std::string>;
 
     static Address address(std::string_view app, std::string_view section, std::string_view key) {

@@ -15,7 +15,7 @@ namespace tornel::toolkit {
 // the game is its only writer afterwards. commit() rewrites each changed file atomically, keeping
 // the sections and keys the game did not touch.
 class SettingsFile final : public SettingsStore {
-  public:
+public:
     explicit SettingsFile(std::filesystem::path folder);
 
     std::optional<std::string> get(std::string_view app, std::string_view section,
@@ -34,7 +34,7 @@ class SettingsFile final : public SettingsStore {
         std::vector<Entry> entries;
     };
 
-  private:
+private:
     struct App {
         std::string name;
         std::vector<Section> sections;

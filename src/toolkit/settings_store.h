@@ -11,7 +11,7 @@ namespace tornel::toolkit {
 // the rules of settings_text.h, so whatever is stored can be written to an INI file and read back
 // unchanged.
 class SettingsStore {
-  public:
+public:
     virtual ~SettingsStore() = default;
     // The stored text, or nullopt when the application, section or key is absent.
     virtual std::optional<std::string> get(std::string_view app, std::string_view section,

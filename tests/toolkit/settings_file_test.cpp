@@ -56,7 +56,7 @@ unsigned modeOf(const fs::path& path) {
 }
 
 class SettingsFileTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         char pattern[] = "/tmp/settings_file_test.XXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);
@@ -349,7 +349,7 @@ TEST_F(SettingsFileTest, CommitCreatesAPrivateFolderAndLeavesNoTemporaryFile) {
 // Lowers the file size limit so that writing the temporary file fails half-way with EFBIG, the
 // way a full disk would.
 class FileSizeLimit {
-  public:
+public:
     explicit FileSizeLimit(rlim_t bytes) {
         ::getrlimit(RLIMIT_FSIZE, &saved_);
         previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
@@ -362,7 +362,7 @@ class FileSizeLimit {
         std::signal(SIGXFSZ, previousHandler_);
     }
 
-  private:
+private:
     rlimit saved_{};
     void (*previousHandler_)(int) = nullptr;
 };
@@ -419,7 +419,7 @@ TEST_F(SettingsFileTest, AWrittenFileReadsWithASimpleIniReader) {
 
 // Sets an environment variable, or unsets it for nullptr, and restores it afterwards.
 class EnvVar {
-  public:
+public:
     EnvVar(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) saved_ = old;
         if (value != nullptr) {
@@ -438,7 +438,7 @@ class EnvVar {
     EnvVar(const EnvVar&) = delete;
     EnvVar& operator=(const EnvVar&) = delete;
 
-  private:
+private:
     const char* name_;
     std::optional<std::string> saved_;
 };
@@ -470,7 +470,7 @@ TEST(ConfigFolderTest, FollowsTheOverrideThenXdgThenHome) {
 // The in-memory store used by the game's tests must answer as the file store does.
 template <class Store>
 class StoreContractTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         if constexpr (std::is_same_v<Store, SettingsFile>) {
             char pattern[] = "/tmp/settings_store_test.XXXXXX";

@@ -1,0 +1,44 @@
+#include "app/game_session.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+
+#include "game/machine.h"
+#include "sdl/sdl_platform.h"
+#include "toolkit/config_dir.h"
+#include "toolkit/ui.h"
+
+namespace tornel::app {
+
+int runGame(int scale) {
+    std::unique_ptr<sdl::SdlPlatform> platform;
+    try {
+        platform = std::make_unique<sdl::SdlPlatform>(scale, toolkit::configFolder());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tornelslots: %s\n", e.what());
+        return 1;
+    }
+    toolkit::Ui ui(*platform);
+    std::unique_ptr<toolkit::FileTraceSink> traceFile = toolkit::traceFromEnvironment();
+    if (traceFile && traceFile->ok())
+        ui.trace().addSink(traceFile.get());
+    else if (traceFile)
+        std::fprintf(stderr, "tornelslots: cannot write the trace to %s\n",
+                     std::getenv("TORNELSLOTS_TRACE"));
+    {
+        game::Machine machine(ui);
+        machine.load();
+        platform->present(ui);
+#ifndef NDEBUG
+        for (const auto& name : platform->renderer().missingPictures())
+            std::fprintf(stderr, "tornelslots: picture '%s' is missing\n", name.c_str());
+#endif
+        ui.run();
+    }
+    if (traceFile) ui.trace().removeSink(traceFile.get());
+    return 0;
+}
+
+}  // namespace tornel::app

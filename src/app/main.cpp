@@ -1,0 +1,24 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/game_session.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    tornel::app::Options o = tornel::app::parseCommandLine(args);
+    if (!o.error.empty()) {
+        std::fprintf(stderr, "tornelslots: %s (try --help)\n", o.error.c_str());
+        return 2;
+    }
+    if (o.help) {
+        std::fputs(tornel::app::usageText().c_str(), stdout);
+        return 0;
+    }
+    if (o.version) {
+        std::printf("tornelslots %s\n", TORNEL_VERSION);
+        return 0;
+    }
+    return tornel::app::runGame(o.scale);
+}

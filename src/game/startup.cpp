@@ -1,0 +1,31 @@
+#include "game/machine.h"
+
+namespace tornel::game {
+
+void Machine::load() {
+    tornel_.move(0, 0);
+    ui_.showWindow(tornel_);
+    timer("tmrshowbuttons").start();
+
+    loadsoundbank();
+    loadrecord();
+    ui_.setPointer(toolkit::Pointer::Default);
+
+    s.linesplayed = 25;
+    s.coinsperline = 1;
+
+    // With all 25 lines played every marker is lit; the viewer enables them when it needs them.
+    for (int line = 1; line <= 25; ++line) {
+        auto& marker = ctl("lin", line);
+        marker.setPicture({"linepics", line});
+        marker.setEnabled(false);
+    }
+    ctl("lin", 26).setPicture({"linepics", 1});
+
+    if (s.reelspeed < 1) s.reelspeed = 1;
+    if (s.soundonoff == -1) playsound("RESOURCE_ID_117");
+
+    for (int cell = 1; cell <= 15; ++cell) ctl("flasher", cell).setPicture({"ImageList1", 12});
+}
+
+}  // namespace tornel::game

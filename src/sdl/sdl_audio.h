@@ -1,0 +1,29 @@
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tornel::sdl {
+
+// Sounds from memory on one channel. Without an audio device every call does nothing.
+class Audio {
+public:
+    Audio();
+    ~Audio();
+    bool available() const { return open_; }
+    const std::string& driver() const { return driver_; }
+    int load(std::span<const std::uint8_t> wav);
+    void play(int id, bool loop);
+    void stop();
+
+private:
+    bool open_ = false;
+    std::string driver_;
+    std::vector<Mix_Chunk*> chunks_;
+};
+
+}  // namespace tornel::sdl

@@ -1,0 +1,297 @@
+#include "sdl/sdl_platform.h"
+
+#include <SDL_ttf.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "toolkit/message_box.h"
+#include "toolkit/ui.h"
+
+extern char** environ;
+
+namespace tornel::sdl {
+
+using toolkit::InputEvent;
+
+SdlPlatform::Session::Session() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
+    if (TTF_Init() != 0)
+        std::fprintf(stderr, "tornelslots: no text rendering: %s\n", TTF_GetError());
+}
+
+SdlPlatform::Session::~Session() {
+    if (TTF_WasInit()) TTF_Quit();
+    SDL_Quit();
+}
+
+SdlPlatform::SdlPlatform(int scale, std::filesystem::path settingsFolder)
+    : scale_(scale), renderer_(fonts_, scale), settings_(std::move(settingsFolder)) {
+    if (const char* d = SDL_GetCurrentVideoDriver()) videoDriver_ = d;
+    audio_ = std::make_unique<Audio>();
+    std::fprintf(stderr, "tornelslots: video driver %s, audio driver %s\n", videoDriver_.c_str(),
+                 audio_->available() ? audio_->driver().c_str() : "none");
+    if (offscreen())
+        std::fprintf(stderr,
+                     "tornelslots: no display: the window is drawn offscreen and cannot be seen\n");
+    if (!audio_->available())
+        std::fprintf(stderr, "tornelslots: no audio device (%s): the game plays silent\n",
+                     SDL_GetError());
+    cursors_[0] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    cursors_[1] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+    cursors_[2] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+}
+
+SdlPlatform::~SdlPlatform() {
+    // The desktop is never left in another mode.
+    display_.restore(mainWindow());
+    for (auto& [w, n] : natives_)
+        if (n.window) SDL_DestroyWindow(n.window);
+    natives_.clear();
+    for (SDL_Cursor* c : cursors_)
+        if (c) SDL_FreeCursor(c);
+    audio_.reset();
+}
+
+bool SdlPlatform::offscreen() const {
+    return videoDriver_ == "offscreen" || videoDriver_ == "dummy" || videoDriver_ == "evdev";
+}
+
+SDL_Surface* SdlPlatform::surfaceOf(const std::string& window) {
+    for (auto& [w, n] : natives_)
+        if (w->name() == window && n.window) return SDL_GetWindowSurface(n.window);
+    return nullptr;
+}
+
+SDL_Window* SdlPlatform::mainWindow() const {
+    if (!ui_ || ui_->windows().empty()) return nullptr;
+    auto it = natives_.find(ui_->windows().front().get());
+    return it == natives_.end() ? nullptr : it->second.window;
+}
+
+const toolkit::Window* SdlPlatform::modelOf(Uint32 windowId) const {
+    SDL_Window* sw = SDL_GetWindowFromID(windowId);
+    for (auto& [w, n] : natives_)
+        if (n.window == sw) return w;
+    return nullptr;
+}
+
+void SdlPlatform::waitInput(std::int64_t deadline, std::vector<InputEvent>& out) {
+    SDL_Event e;
+    int got;
+    if (deadline < 0) {
+        got = SDL_WaitEvent(&e);
+    } else {
+        std::int64_t left = deadline - clock_.now();
+        got = left <= 0 ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, static_cast<int>(left));
+    }
+    while (got) {
+        translate(e, out);
+        got = SDL_PollEvent(&e);
+    }
+}
+
+void SdlPlatform::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
+    auto twips = [this](int px) { return px * toolkit::kTwipsPerPixel / scale_; };
+    switch (e.type) {
+        case SDL_QUIT:
+            out.push_back({InputEvent::Kind::Quit});
+            return;
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            Uint32 id = e.type == SDL_MOUSEMOTION ? e.motion.windowID : e.button.windowID;
+            const toolkit::Window* w = modelOf(id);
+            if (!w) return;
+            InputEvent ev;
+            ev.window = w->name();
+            if (e.type == SDL_MOUSEMOTION) {
+                ev.kind = InputEvent::Kind::MouseMove;
+                ev.x = twips(e.motion.x);
+                ev.y = twips(e.motion.y);
+                ev.button = 0;
+            } else {
+                ev.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::MouseDown
+                                                        : InputEvent::Kind::MouseUp;
+                ev.x = twips(e.button.x);
+                ev.y = twips(e.button.y);
+                ev.button = e.button.button == SDL_BUTTON_LEFT    ? 1
+                            : e.button.button == SDL_BUTTON_RIGHT ? 2
+                                                                  : 4;
+            }
+            out.push_back(std::move(ev));
+            return;
+        }
+        case SDL_TEXTINPUT: {
+            const toolkit::Window* w = modelOf(e.text.windowID);
+            if (!w) return;
+            // One key press per character typed.
+            const char* p = e.text.text;
+            while (*p) {
+                unsigned char c = static_cast<unsigned char>(*p);
+                int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+                std::string ch(p, strnlen(p, n));
+                int code = c < 0x80 ? c : 0;
+                if (c >= 0x80) {
+                    code = c & (0xFF >> (n + 1));
+                    for (std::size_t i = 1; i < ch.size(); ++i) code = (code << 6) | (ch[i] & 0x3F);
+                }
+                InputEvent ev{InputEvent::Kind::KeyPress, w->name()};
+                ev.key = code;
+                ev.text = ch;
+                out.push_back(std::move(ev));
+                p += ch.size();
+            }
+            return;
+        }
+        case SDL_KEYDOWN: {
+            const toolkit::Window* w = modelOf(e.key.windowID);
+            if (!w) return;
+            int code = 0;
+            switch (e.key.keysym.sym) {
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER:
+                    code = 13;
+                    break;
+                case SDLK_ESCAPE:
+                    code = 27;
+                    break;
+                case SDLK_BACKSPACE:
+                    code = 8;
+                    break;
+                default:
+                    return;  // printable keys arrive as text
+            }
+            InputEvent ev{InputEvent::Kind::KeyPress, w->name()};
+            ev.key = code;
+            out.push_back(std::move(ev));
+            return;
+        }
+        case SDL_WINDOWEVENT: {
+            const toolkit::Window* w = modelOf(e.window.windowID);
+            if (!w) return;
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    out.push_back({InputEvent::Kind::Close, w->name()});
+                    return;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    // The desktop lost what was drawn: draw it all again.
+                    const_cast<toolkit::Window*>(w)->invalidateAll();
+                    return;
+                default:
+                    return;
+            }
+        }
+        default:
+            return;
+    }
+}
+
+void SdlPlatform::open(toolkit::Window& w, Native& n) {
+    int px = toolkit::kTwipsPerPixel;
+    n.window = SDL_CreateWindow(w.caption().c_str(), w.left() * scale_ / px, w.top() * scale_ / px,
+                                w.clientWidth() * scale_ / px, w.clientHeight() * scale_ / px,
+                                SDL_WINDOW_SHOWN);
+    if (!n.window) return;
+    n.caption = w.caption();
+    n.left = w.left();
+    n.top = w.top();
+    if (!w.icon().empty())
+        if (SDL_Surface* icon = renderer_.picture(w.icon())) SDL_SetWindowIcon(n.window, icon);
+    if (w.modal())
+        if (SDL_Window* owner = mainWindow(); owner && owner != n.window)
+            SDL_SetWindowModalFor(n.window, owner);
+    w.invalidateAll();
+}
+
+void SdlPlatform::present(toolkit::Ui& ui) {
+    ui_ = &ui;
+    for (auto& wp : ui.windows()) {
+        toolkit::Window& w = *wp;
+        Native& n = natives_[&w];
+        if (!w.visible()) {
+            if (n.window) SDL_HideWindow(n.window);
+            continue;
+        }
+        if (!n.window) open(w, n);
+        if (!n.window) continue;
+        if (n.caption != w.caption()) {
+            SDL_SetWindowTitle(n.window, w.caption().c_str());
+            n.caption = w.caption();
+        }
+        if (n.left != w.left() || n.top != w.top()) {
+            int px = toolkit::kTwipsPerPixel;
+            SDL_SetWindowPosition(n.window, w.left() * scale_ / px, w.top() * scale_ / px);
+            n.left = w.left();
+            n.top = w.top();
+        }
+        if (!w.dirty()) continue;
+        SDL_Surface* surface = SDL_GetWindowSurface(n.window);
+        if (!surface) continue;
+        auto rects = renderer_.draw(w, surface, w.takeDirty());
+        if (!rects.empty())
+            SDL_UpdateWindowSurfaceRects(n.window, rects.data(), static_cast<int>(rects.size()));
+    }
+}
+
+void SdlPlatform::windowClosed(toolkit::Window& window) {
+    auto it = natives_.find(&window);
+    if (it == natives_.end()) return;
+    if (it->second.window) SDL_DestroyWindow(it->second.window);
+    natives_.erase(it);
+}
+
+toolkit::Size SdlPlatform::measureText(const toolkit::Font& font, std::string_view text) {
+    return renderer_.measureText(font, text);
+}
+
+int SdlPlatform::loadSound(std::string_view, std::span<const std::uint8_t> wav) {
+    return audio_->load(wav);
+}
+
+toolkit::MsgAnswer SdlPlatform::messageBox(toolkit::Ui& ui, std::string_view text,
+                                           std::string_view title, toolkit::MsgIcon icon,
+                                           toolkit::MsgButtons buttons) {
+    return toolkit::runMessageBox(ui, text, title, icon, buttons);
+}
+
+bool SdlPlatform::changeDisplayMode(int width, int height) {
+    return display_.change(mainWindow(), width, height);
+}
+
+bool SdlPlatform::restoreDisplayMode() {
+    return display_.restore(mainWindow());
+}
+
+bool SdlPlatform::openUrl(std::string_view url) {
+    // The address goes to the desktop's opener as one argument; no shell sees it.
+    std::string u(url);
+    if (u.empty() || u[0] == '-') return false;
+    char prog[] = "xdg-open";
+    char* argv[] = {prog, u.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, prog, nullptr, nullptr, argv, environ) != 0) return false;
+    // The opener returns once the browser is on its way; give it a moment to say it failed.
+    for (int i = 0; i < 40; ++i) {
+        int status = 0;
+        pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (r < 0) return false;
+        SDL_Delay(50);
+    }
+    return true;
+}
+
+void SdlPlatform::setPointer(toolkit::Pointer pointer) {
+    SDL_Cursor* c = cursors_[static_cast<int>(pointer)];
+    if (c) SDL_SetCursor(c);
+}
+
+}  // namespace tornel::sdl

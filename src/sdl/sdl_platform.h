@@ -1,0 +1,90 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "sdl/sdl_audio.h"
+#include "sdl/sdl_display.h"
+#include "sdl/sdl_fonts.h"
+#include "sdl/sdl_renderer.h"
+#include "toolkit/clock.h"
+#include "toolkit/platform.h"
+#include "toolkit/random.h"
+#include "toolkit/settings_file.h"
+
+namespace tornel::sdl {
+
+// The real platform: SDL2 windows drawn in software, SDL_mixer sounds, the settings files, the
+// desktop's opener for web addresses.
+class SdlPlatform final : public toolkit::Platform {
+public:
+    // Throws std::runtime_error when no video system at all can be started.
+    SdlPlatform(int scale, std::filesystem::path settingsFolder);
+    ~SdlPlatform() override;
+
+    const std::string& videoDriver() const { return videoDriver_; }
+    bool offscreen() const;
+    const Audio& audio() const { return *audio_; }
+    Renderer& renderer() { return renderer_; }
+    // The drawn surface of an open window, for tests that read pixels back.
+    SDL_Surface* surfaceOf(const std::string& window);
+
+    const toolkit::Clock& clock() const override { return clock_; }
+    void waitInput(std::int64_t deadline, std::vector<toolkit::InputEvent>& out) override;
+    void present(toolkit::Ui& ui) override;
+    void windowClosed(toolkit::Window& window) override;
+    toolkit::Size measureText(const toolkit::Font& font, std::string_view text) override;
+
+    int loadSound(std::string_view name, std::span<const std::uint8_t> wav) override;
+    void playSound(int id, bool loop) override { audio_->play(id, loop); }
+    void stopSound() override { audio_->stop(); }
+
+    toolkit::SettingsStore& settings() override { return settings_; }
+    toolkit::MsgAnswer messageBox(toolkit::Ui& ui, std::string_view text, std::string_view title,
+                                  toolkit::MsgIcon icon, toolkit::MsgButtons buttons) override;
+
+    toolkit::Size screenSize() override { return display_.screen(); }
+    bool changeDisplayMode(int width, int height) override;
+    bool restoreDisplayMode() override;
+    bool openUrl(std::string_view url) override;
+    void setPointer(toolkit::Pointer pointer) override;
+    toolkit::Random& random() override { return random_; }
+
+private:
+    // Starts SDL and its text rendering before every other member and ends them after.
+    struct Session {
+        Session();
+        ~Session();
+        Session(const Session&) = delete;
+        Session& operator=(const Session&) = delete;
+    };
+    struct Native {
+        SDL_Window* window = nullptr;
+        std::string caption;
+        int left = 0, top = 0;
+        bool fresh = true;
+    };
+    void translate(const SDL_Event& e, std::vector<toolkit::InputEvent>& out);
+    const toolkit::Window* modelOf(Uint32 windowId) const;
+    SDL_Window* mainWindow() const;
+    void open(toolkit::Window& w, Native& n);
+
+    Session session_;
+    int scale_;
+    std::string videoDriver_;
+    toolkit::RealClock clock_;
+    FontCache fonts_;
+    Renderer renderer_;
+    std::unique_ptr<Audio> audio_;
+    DisplayMode display_;
+    toolkit::SettingsFile settings_;
+    toolkit::SystemRandom random_;
+    std::map<const toolkit::Window*, Native> natives_;
+    toolkit::Ui* ui_ = nullptr;
+    SDL_Cursor* cursors_[3] = {nullptr, nullptr, nullptr};
+};
+
+}  // namespace tornel::sdl

@@ -1,0 +1,292 @@
+#include "toolkit/ui.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "toolkit/clock.h"
+#include "toolkit/message_box.h"
+
+namespace tornel::toolkit {
+
+Ui::Ui(Platform& platform)
+    : platform_(platform), sounds_(platform, trace_), settings_(platform.settings(), trace_) {
+    trace_.setClock(&platform.clock());
+}
+
+Ui::~Ui() {
+    for (auto& w : windows_) platform_.windowClosed(*w);
+}
+
+Random& Ui::random() {
+    return platform_.random();
+}
+
+std::int64_t Ui::now() const {
+    return platform_.clock().now();
+}
+
+Window& Ui::createWindow(const std::string& name, int clientWidth, int clientHeight) {
+    windows_.push_back(std::make_unique<Window>(*this, name, clientWidth, clientHeight));
+    return *windows_.back();
+}
+
+void Ui::showWindow(Window& w) {
+    if (w.visible()) return;
+    w.setVisibleFlag(true);
+    w.invalidateAll();
+    trace_.event("window").str("name", w.name()).str("state", "opened");
+}
+
+void Ui::closeWindow(Window& w) {
+    auto it = std::find_if(windows_.begin(), windows_.end(),
+                           [&](const auto& p) { return p.get() == &w; });
+    if (it == windows_.end()) return;
+    if (capture_ && &capture_->window() == &w) capture_ = nullptr;
+    if (hover_ && &hover_->window() == &w) hover_ = nullptr;
+    trace_.event("window").str("name", w.name()).str("state", "closed");
+    platform_.windowClosed(w);
+    windows_.erase(it);
+}
+
+Window* Ui::findWindow(const std::string& name) const {
+    for (auto& w : windows_)
+        if (w->name() == name) return w.get();
+    return nullptr;
+}
+
+Timer& Ui::createTimer(const std::string& name, int interval) {
+    timers_.push_back(std::make_unique<Timer>(*this, name, interval));
+    return *timers_.back();
+}
+
+Timer* Ui::findTimer(const std::string& name) const {
+    for (auto& t : timers_)
+        if (t->name() == name) return t.get();
+    return nullptr;
+}
+
+std::int64_t Ui::nextTimerDue() const {
+    std::int64_t next = -1;
+    for (auto& t : timers_)
+        if (t->enabled_ && !t->running_ && (next < 0 || t->due_ < next)) next = t->due_;
+    return next;
+}
+
+void Ui::fireDueTimers() {
+    std::int64_t t = now();
+    // Index loop: a handler may create timers.
+    for (std::size_t i = 0; i < timers_.size(); ++i) {
+        Timer& tm = *timers_[i];
+        if (!tm.enabled_ || tm.running_ || tm.due_ > t || !tm.onTick) continue;
+        tm.running_ = true;
+        tm.onTick();
+        tm.running_ = false;
+        // Missed ticks are not made up; the next tick counts from now with the current interval.
+        tm.due_ = std::max(now(), t) + std::max(1, tm.interval_);
+        if (quit_) return;
+    }
+}
+
+void Ui::step(std::int64_t deadline, bool wait) {
+    std::int64_t next = nextTimerDue();
+    if (deadline >= 0 && (next < 0 || deadline < next)) next = deadline;
+    incoming_.clear();
+    if (!wait || !queue_.empty()) next = now();
+    platform_.waitInput(next, incoming_);
+    for (auto& e : incoming_) queue_.push_back(std::move(e));
+    dispatchQueued();
+    if (!quit_) fireDueTimers();
+    if (!quit_) platform_.present(*this);
+}
+
+void Ui::run() {
+    while (!quit_) step(-1, true);
+}
+
+void Ui::runUntil(std::int64_t t) {
+    while (!quit_ && now() < t) step(t, true);
+    if (!quit_) step(now(), false);
+}
+
+void Ui::doevents() {
+    if (pauseDepth_ > 0) return;
+    step(now(), false);
+}
+
+void Ui::pause(int ms) {
+    ++pauseDepth_;
+    platform_.present(*this);
+    std::int64_t deadline = now() + std::max(0, ms);
+    while (now() < deadline && !quit_) {
+        incoming_.clear();
+        platform_.waitInput(deadline, incoming_);
+        // Input waits for the game; a quit from the desktop is kept too.
+        for (auto& e : incoming_) queue_.push_back(std::move(e));
+        platform_.present(*this);
+    }
+    --pauseDepth_;
+}
+
+void Ui::dispatchQueued() {
+    while (!queue_.empty() && !quit_) {
+        InputEvent e = std::move(queue_.front());
+        queue_.pop_front();
+        dispatch(e);
+    }
+}
+
+Window* Ui::modalWindow() const {
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
+        if ((*it)->visible() && (*it)->modal()) return it->get();
+    return nullptr;
+}
+
+void Ui::traceInput(const Control& c, std::string_view event, int key) {
+    auto ev = trace_.event("input");
+    ev.str("control", c.id()).str("event", event);
+    if (key >= 0) ev.num("key", key);
+}
+
+void Ui::dispatch(const InputEvent& e) {
+    if (e.kind == InputEvent::Kind::Quit) {
+        // The desktop asks the program to end: treat it as closing the first window.
+        if (!windows_.empty()) {
+            InputEvent close = e;
+            close.kind = InputEvent::Kind::Close;
+            close.window = windows_.front()->name();
+            dispatch(close);
+        }
+        return;
+    }
+    Window* w = findWindow(e.window);
+    if (!w || !w->visible()) return;
+    Window* modal = modalWindow();
+    if (e.kind == InputEvent::Kind::Close) {
+        if (modal && modal != w) return;  // a message box is up: answer it first
+        trace_.event("input").str("control", w->name()).str("event", "close");
+        if (w->onCloseRequest)
+            w->onCloseRequest();
+        else
+            closeWindow(*w);
+        return;
+    }
+    if ((modal && modal != w) || !w->enabled()) return;
+
+    auto argsFor = [&](Control& c) {
+        Rect b = c.absoluteBounds();
+        return MouseArgs{e.button, e.x - b.left, e.y - b.top};
+    };
+    switch (e.kind) {
+        case InputEvent::Kind::MouseDown: {
+            Control* c = w->hitTest(e.x, e.y);
+            capture_ = c;
+            if (!c) {
+                if (w->onMouseDown) w->onMouseDown({e.button, e.x, e.y});
+                return;
+            }
+            traceInput(*c, "mousedown");
+            if (c->kind() == ControlKind::TextBox) w->setFocus(c);
+            if (c->onMouseDown) c->onMouseDown(argsFor(*c));
+            return;
+        }
+        case InputEvent::Kind::MouseUp: {
+            Control* c = capture_;
+            capture_ = nullptr;
+            if (!c || &c->window() != w) return;
+            traceInput(*c, "mouseup");
+            if (c->onMouseUp) c->onMouseUp(argsFor(*c));
+            // A press released over the control it began on is a click, even when the control
+            // hid itself to show the press.
+            if (c->absoluteBounds().contains(e.x, e.y) && c->enabled()) {
+                traceInput(*c, "click");
+                c->click();
+            }
+            return;
+        }
+        case InputEvent::Kind::MouseMove: {
+            Control* c = capture_ && &capture_->window() == w ? capture_ : w->hitTest(e.x, e.y);
+            if (c != hover_) {
+                hover_ = c;
+                if (c) traceInput(*c, "mousemove");
+            }
+            if (c) {
+                if (c->onMouseMove) c->onMouseMove(argsFor(*c));
+            } else if (w->onMouseMove) {
+                w->onMouseMove({e.button, e.x, e.y});
+            }
+            return;
+        }
+        case InputEvent::Kind::KeyPress: {
+            int key = e.key;
+            trace_.event("input")
+                .str("control", w->name())
+                .str("event", "keypress")
+                .num("key", key);
+            Control* f = w->focus();
+            if (f && !f->active()) f = nullptr;
+            if ((w->keyPreview() || !f) && w->onKeyPress) w->onKeyPress(key);
+            if (key == 0 || !f) return;
+            if (f->onKeyPress) f->onKeyPress(key);
+            if (key == 0) return;
+            if (f->kind() == ControlKind::TextBox) {
+                if (key == 8)
+                    f->typeBackspace();
+                else if (!e.text.empty() && key == e.key)
+                    f->typeText(e.text);
+            }
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void Ui::clickControl(Control& c) {
+    Rect b = c.absoluteBounds();
+    int x = b.left + b.width / 2, y = b.top + b.height / 2;
+    const std::string& win = c.window().name();
+    post({InputEvent::Kind::MouseMove, win, x, y});
+    post({InputEvent::Kind::MouseDown, win, x, y});
+    post({InputEvent::Kind::MouseUp, win, x, y});
+    dispatchQueued();
+}
+
+void Ui::pressKey(Window& w, int key, const std::string& text) {
+    InputEvent e{InputEvent::Kind::KeyPress, w.name()};
+    e.key = key;
+    e.text = text;
+    post(std::move(e));
+    dispatchQueued();
+}
+
+MsgAnswer Ui::messageBox(std::string_view text, std::string_view title, MsgIcon icon,
+                         MsgButtons buttons) {
+    MsgAnswer a = platform_.messageBox(*this, text, title, icon, buttons);
+    trace_.event("msgbox")
+        .str("title", title)
+        .str("text", text)
+        .str("answer", a == MsgAnswer::Ok    ? "ok"
+                       : a == MsgAnswer::Yes ? "yes"
+                                             : "no");
+    return a;
+}
+
+void Ui::runModal(Window& w) {
+    w.setModal(true);
+    showWindow(w);
+    auto open = [&] {
+        return std::any_of(windows_.begin(), windows_.end(),
+                           [&](const auto& p) { return p.get() == &w; });
+    };
+    while (!quit_ && open()) step(-1, true);
+}
+
+void Ui::setPointer(Pointer p) {
+    platform_.setPointer(p);
+}
+
+bool Ui::openUrl(std::string_view url) {
+    return platform_.openUrl(url);
+}
+
+}  // namespace tornel::toolkit

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/platform.h"
+#include "toolkit/sound_service.h"
+#include "toolkit/timer.h"
+#include "toolkit/trace.h"
+#include "toolkit/traced_settings.h"
+#include "toolkit/window.h"
+
+namespace tornel::toolkit {
+
+// The toolkit's hub: the open windows, the timers, the input queue and the event loop, on one
+// thread. Handlers run from here; the game's blocking steps (doevents, pause) come back here.
+class Ui {
+public:
+    explicit Ui(Platform& platform);
+    ~Ui();
+    Ui(const Ui&) = delete;
+    Ui& operator=(const Ui&) = delete;
+
+    Platform& platform() { return platform_; }
+    Trace& trace() { return trace_; }
+    SoundService& sounds() { return sounds_; }
+    SettingsStore& settings() { return settings_; }
+    Random& random();
+    std::int64_t now() const;
+
+    // Windows. A created window stays hidden until shown; closing destroys it.
+    Window& createWindow(const std::string& name, int clientWidth, int clientHeight);
+    void showWindow(Window& w);
+    void closeWindow(Window& w);
+    Window* findWindow(const std::string& name) const;
+    const std::vector<std::unique_ptr<Window>>& windows() const { return windows_; }
+
+    Timer& createTimer(const std::string& name, int interval);
+    Timer* findTimer(const std::string& name) const;
+    const std::vector<std::unique_ptr<Timer>>& timers() const { return timers_; }
+
+    // The event loop: dispatch input and timer ticks until quit() is called.
+    void run();
+    void quit() { quit_ = true; }
+    bool quitting() const { return quit_; }
+    // Runs the loop until the clock reaches t (on a virtual clock this takes no time).
+    void runUntil(std::int64_t t);
+    void runFor(std::int64_t ms) { runUntil(now() + ms); }
+    // Lets pending input, due timers and drawing run once, then returns.
+    void doevents();
+    // The game's blocking pause: the screen shows the current state, no handler runs, and
+    // input that arrives waits in the queue until the pause is over.
+    void pause(int ms);
+    bool pausing() const { return pauseDepth_ > 0; }
+
+    // Input from the desktop, or from a test as if from the desktop. Queued, then dispatched by
+    // the loop in order.
+    void post(InputEvent e) { queue_.push_back(std::move(e)); }
+    void dispatch(const InputEvent& e);
+    // Shortcuts for tests and scripted sessions: press and release on a control's centre.
+    void clickControl(Control& c);
+    void pressKey(Window& w, int key, const std::string& text = {});
+
+    MsgAnswer messageBox(std::string_view text, std::string_view title, MsgIcon icon,
+                         MsgButtons buttons);
+    // Runs the loop until `w` is closed, taking input only for it.
+    void runModal(Window& w);
+    void setPointer(Pointer p);
+    bool openUrl(std::string_view url);
+    Size measureText(const Font& f, std::string_view text) {
+        return platform_.measureText(f, text);
+    }
+
+private:
+    friend class Timer;
+    void step(std::int64_t deadline, bool wait);
+    void dispatchQueued();
+    void fireDueTimers();
+    std::int64_t nextTimerDue() const;
+    void traceInput(const Control& c, std::string_view event, int key = -1);
+    Window* modalWindow() const;
+
+    Platform& platform_;
+    Trace trace_;
+    SoundService sounds_;
+    TracedSettings settings_;
+    std::vector<std::unique_ptr<Window>> windows_;
+    std::vector<std::unique_ptr<Timer>> timers_;
+    std::deque<InputEvent> queue_;
+    std::vector<InputEvent> incoming_;
+    Control* capture_ = nullptr;
+    Control* hover_ = nullptr;
+    bool quit_ = false;
+    int pauseDepth_ = 0;
+};
+
+}  // namespace tornel::toolkit

@@ -1,0 +1,189 @@
+// The player record in the settings store: reading, switching slots, saving and clearing.
+#include "support/machine_fixture.h"
+
+namespace tornel::testing {
+namespace {
+
+using RecordStoreTest = MachineTest;
+
+TEST_F(RecordStoreTest, SectionFollowsTheSlotText) {
+    auto& m = start();
+    struct Case {
+        const char* slot;
+        const char* section;
+    };
+    for (auto c : {Case{"1", "player1"}, Case{"6", "player6"}, Case{"0", "player"},
+                   Case{"7", "player"}, Case{"", "player"}, Case{"12", "player"}}) {
+        m.s.playerslot = c.slot;
+        EXPECT_EQ(m.sectionof(), c.section) << c.slot;
+    }
+}
+
+TEST_F(RecordStoreTest, UnreadableNumbersLeaveTheirVariablesAlone) {
+    struct Case {
+        const char* key;
+        const char* text;
+        bool taken;
+    };
+    // 16-bit grandwon, 32-bit bank.
+    const Case cases[] = {
+        {"grandwon", "32767", true},   {"grandwon", "-32768", true},
+        {"grandwon", "40000", false},  {"grandwon", "-32769", false},
+        {"grandwon", "", false},       {"grandwon", "1e3", false},
+        {"grandwon", "12abc", false},  {"grandwon", "0x10", false},
+        {"grandwon", "--1", false},    {"bank", "2147483647", true},
+        {"bank", "2147483648", false}, {"bank", "99999999999999999999999", false},
+        {"bank", "3.5", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.text);
+        platform.store = {};
+        platform.store.set("tornelslot", "player1", c.key, c.text);
+        auto& m = start();
+        std::int64_t got = std::string(c.key) == "bank" ? m.s.bank : m.s.grandwon;
+        if (c.taken)
+            EXPECT_EQ(std::to_string(got), c.text);
+        else
+            EXPECT_EQ(got, 0);
+    }
+}
+
+TEST_F(RecordStoreTest, SaveWritesAllEighteenValuesAndReadsBackTheSame) {
+    auto& m = start();
+    m.s.playerslot = "3";
+    m.s.currentplayer = "  a=b [c] ;#";
+    m.s.bank = 123456;
+    m.s.games = 7;
+    m.s.wager = 175;
+    m.s.total = 90;
+    m.s.amountinvested = 5350;
+    m.s.jackpotbank = 25000;
+    m.s.howmanyspins = 2;
+    m.s.grandwon = 1;
+    m.s.majorwon = 2;
+    m.s.minorwon = 3;
+    m.s.grand = 500123;
+    m.s.major = 10050;
+    m.s.minor = 2500;
+    m.s.soundonoff = -1;
+    m.s.winroll = 1;
+    m.s.reelspeed = 8;
+    m.s.machinepay = 2;
+    int commits = platform.store.commitCount();
+    m.saverecord();
+    EXPECT_EQ(platform.store.commitCount(), commits + 1);  // one save for the whole record
+    EXPECT_EQ(traced("store").size(), 18u);
+    EXPECT_EQ(stored("tornelslot", "player3", "bank"), "123456");
+    EXPECT_EQ(stored("tornelslot", "player3", "soundonoff"), "-1");
+    EXPECT_EQ(stored("allslot", "player3", "grand"), "500123");
+    EXPECT_EQ(stored("tornelslot", "player3", "currentplayer"), "  a=b [c] ;#");
+    EXPECT_FALSE(stored("allslot", "player3", "bank"));
+
+    game::GameState saved = m.s;
+    m.s = {};
+    m.switchslot(3);
+    EXPECT_EQ(m.s.currentplayer, saved.currentplayer);
+    for (auto [got, want] : {std::pair{m.s.bank, saved.bank},
+                             {m.s.games, saved.games},
+                             {m.s.wager, saved.wager},
+                             {m.s.total, saved.total},
+                             {m.s.amountinvested, saved.amountinvested},
+                             {m.s.jackpotbank, saved.jackpotbank},
+                             {m.s.grand, saved.grand},
+                             {m.s.major, saved.major},
+                             {m.s.minor, saved.minor}})
+        EXPECT_EQ(got, want);
+    for (auto [got, want] : {std::pair{m.s.howmanyspins, saved.howmanyspins},
+                             {m.s.grandwon, saved.grandwon},
+                             {m.s.majorwon, saved.majorwon},
+                             {m.s.minorwon, saved.minorwon},
+                             {m.s.soundonoff, saved.soundonoff},
+                             {m.s.winroll, saved.winroll},
+                             {m.s.reelspeed, saved.reelspeed},
+                             {m.s.machinepay, saved.machinepay}})
+        EXPECT_EQ(got, want);
+}
+
+TEST_F(RecordStoreTest, SwitchingToAnUnsavedSlotKeepsTheCarriedValues) {
+    platform.store.set("tornelslot", "player1", "currentplayer", "Ann");
+    for (auto [key, v] : {std::pair{"bank", "500"},
+                          {"howmanyspins", "4"},
+                          {"soundonoff", "-1"},
+                          {"grandwon", "1"},
+                          {"jackpotbank", "700"},
+                          {"reelspeed", "4"},
+                          {"winroll", "1"},
+                          {"machinepay", "3"},
+                          {"games", "9"}})
+        platform.store.set("tornelslot", "player1", key, v);
+    platform.store.set("allslot", "player1", "grand", "600000");
+    auto& m = start();
+    m.switchslot(5);
+    EXPECT_EQ(m.s.playerslot, "5");
+    EXPECT_EQ(m.s.currentplayer, "");
+    EXPECT_EQ(m.s.bank, 0);
+    EXPECT_EQ(m.s.games, 0);
+    EXPECT_EQ(m.s.machinepay, 5);
+    EXPECT_EQ(m.s.winroll, 0);
+    EXPECT_EQ(m.s.reelspeed, 1);
+    // Carried over from the slot before, and stored under the new slot at the next save.
+    EXPECT_EQ(m.s.howmanyspins, 4);
+    EXPECT_EQ(m.s.soundonoff, -1);
+    EXPECT_EQ(m.s.grandwon, 1);
+    EXPECT_EQ(m.s.jackpotbank, 700);
+    EXPECT_EQ(m.s.grand, 600000);
+}
+
+TEST_F(RecordStoreTest, AnyFailingReadOfASwitchSetsReelSpeedToOne) {
+    for (auto [key, v] : {std::pair{"reelspeed", "8"}, {"bank", "10"}})
+        platform.store.set("tornelslot", "player2", key, v);
+    auto& m = start();
+    m.switchslot(2);
+    EXPECT_EQ(m.s.reelspeed, 1);  // the other keys are missing
+    EXPECT_EQ(m.s.bank, 10);
+    m.saverecord();
+    m.switchslot(2);  // now complete
+    EXPECT_EQ(m.s.reelspeed, 1);
+    platform.store.set("tornelslot", "player2", "reelspeed", "8");
+    m.switchslot(2);
+    EXPECT_EQ(m.s.reelspeed, 8);
+}
+
+TEST_F(RecordStoreTest, ClearingKeepsNameSettingsAndJackpots) {
+    auto& m = start();
+    m.s.currentplayer = "Bo";
+    m.s.bank = 100;
+    m.s.games = 3;
+    m.s.howmanyspins = 2;
+    m.s.majorwon = 1;
+    m.s.machinepay = 2;
+    m.s.winroll = 1;
+    m.s.reelspeed = 4;
+    m.s.soundonoff = -1;
+    m.s.jackpotbank = 900;
+    m.s.grand = 500000;
+    m.clearrecord();
+    EXPECT_EQ(m.s.bank, 0);
+    EXPECT_EQ(m.s.games, 0);
+    EXPECT_EQ(m.s.majorwon, 0);
+    EXPECT_EQ(m.s.machinepay, 5);
+    EXPECT_EQ(stored("tornelslot", "player1", "howmanyspins"), "0");
+    EXPECT_EQ(stored("tornelslot", "player1", "currentplayer"), "Bo");
+    EXPECT_EQ(stored("tornelslot", "player1", "reelspeed"), "4");
+    EXPECT_EQ(stored("tornelslot", "player1", "winroll"), "1");
+    EXPECT_EQ(stored("tornelslot", "player1", "soundonoff"), "-1");
+    EXPECT_EQ(stored("tornelslot", "player1", "jackpotbank"), "900");
+    EXPECT_EQ(stored("allslot", "player1", "grand"), "500000");
+}
+
+TEST_F(RecordStoreTest, AStoreThatCannotSaveLetsTheGamePlayOn) {
+    platform.store.setCommitResult(false);
+    auto& m = start();
+    m.s.bank = 4200;
+    m.saverecord();
+    EXPECT_EQ(m.s.bank, 4200);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+}  // namespace
+}  // namespace tornel::testing

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "toolkit/clock.h"
+#include "toolkit/memory_settings_store.h"
+#include "toolkit/platform.h"
+#include "toolkit/random.h"
+
+namespace tornel::testing {
+
+// The platform of the tests: a virtual clock, scripted input and answers, an in-memory store,
+// and a record of every sound and message box.
+class FakePlatform final : public toolkit::Platform {
+public:
+    struct SoundCall {
+        std::string name;
+        bool loop;
+    };
+    struct MessageCall {
+        std::string text, title;
+        toolkit::MsgIcon icon;
+        toolkit::MsgButtons buttons;
+    };
+
+    toolkit::VirtualClock clock_;
+    toolkit::MemorySettingsStore store;
+    toolkit::ScriptedRandom random_;
+    std::vector<SoundCall> sounds;  // every sound started; "" for a stop
+    std::vector<MessageCall> messages;
+    std::deque<toolkit::MsgAnswer> answers;  // Ok when empty
+    std::vector<std::string> closedWindows;
+    toolkit::Size screen{1024, 768};
+    toolkit::Size mode{1024, 768};
+    bool modeSwitchWorks = true;
+    int restoreRequests = 0;
+    std::vector<std::string> urls;
+    bool urlOpens = true;
+    toolkit::Pointer pointer = toolkit::Pointer::Hourglass;
+    int presents = 0;
+    int failSoundLoads = 0;  // the next loads that fail
+
+    const toolkit::Clock& clock() const override { return clock_; }
+    void waitInput(std::int64_t deadline, std::vector<toolkit::InputEvent>& out) override;
+    void present(toolkit::Ui&) override { ++presents; }
+    void windowClosed(toolkit::Window& w) override;
+    toolkit::Size measureText(const toolkit::Font& f, std::string_view text) override;
+
+    int loadSound(std::string_view name, std::span<const std::uint8_t> wav) override;
+    void playSound(int id, bool loop) override;
+    void stopSound() override { sounds.push_back({"", false}); }
+
+    toolkit::SettingsStore& settings() override { return store; }
+    toolkit::MsgAnswer messageBox(toolkit::Ui&, std::string_view text, std::string_view title,
+                                  toolkit::MsgIcon icon, toolkit::MsgButtons buttons) override;
+
+    toolkit::Size screenSize() override { return mode; }
+    bool changeDisplayMode(int width, int height) override;
+    bool restoreDisplayMode() override;
+    bool openUrl(std::string_view url) override;
+    void setPointer(toolkit::Pointer p) override { pointer = p; }
+    toolkit::Random& random() override { return random_; }
+
+    // Input that arrives at a given time on the virtual clock.
+    void schedule(std::int64_t at, toolkit::InputEvent e) {
+        scripted_.push_back({at, std::move(e)});
+    }
+
+private:
+    std::vector<std::string> soundNames_;
+    std::deque<std::pair<std::int64_t, toolkit::InputEvent>> scripted_;
+};
+
+}  // namespace tornel::testing

@@ -1,0 +1,40 @@
+#include "support/machine_fixture.h"
+
+namespace tornel::testing {
+
+MachineTest::MachineTest() {
+    ui = std::make_unique<toolkit::Ui>(platform);
+    ui->trace().addSink(&trace);
+}
+
+MachineTest::~MachineTest() {
+    machine.reset();
+    ui.reset();
+}
+
+game::Machine& MachineTest::start() {
+    machine = std::make_unique<game::Machine>(*ui);
+    machine->load();
+    return *machine;
+}
+
+std::optional<std::string> MachineTest::stored(const std::string& app, const std::string& section,
+                                               const std::string& key) {
+    return platform.store.get(app, section, key);
+}
+
+std::vector<std::string> MachineTest::traced(const std::string& ev) const {
+    std::vector<std::string> out;
+    std::string needle = "\"ev\":\"" + ev + "\"";
+    for (const auto& l : trace.lines)
+        if (l.find(needle) != std::string::npos) out.push_back(l);
+    return out;
+}
+
+std::vector<std::string> MachineTest::soundNames() const {
+    std::vector<std::string> out;
+    for (const auto& s : platform.sounds) out.push_back(s.name);
+    return out;
+}
+
+}  // namespace tornel::testing

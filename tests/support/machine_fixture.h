@@ -1,0 +1,34 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/machine.h"
+#include "support/fake_platform.h"
+#include "toolkit/trace.h"
+#include "toolkit/ui.h"
+
+namespace tornel::testing {
+
+// A machine on the fake platform, with the trace recorded in memory.
+class MachineTest : public ::testing::Test {
+protected:
+    MachineTest();
+    ~MachineTest() override;
+    // Builds the machine and runs its start-up.
+    game::Machine& start();
+    // Stored text of a key of the player record ("tornelslot") or jackpots ("allslot").
+    std::optional<std::string> stored(const std::string& app, const std::string& section,
+                                      const std::string& key);
+    // Trace lines whose "ev" is the given kind.
+    std::vector<std::string> traced(const std::string& ev) const;
+    std::vector<std::string> soundNames() const;
+
+    FakePlatform platform;
+    std::unique_ptr<toolkit::Ui> ui;
+    toolkit::MemoryTraceSink trace;
+    std::unique_ptr<game::Machine> machine;
+};
+
+}  // namespace tornel::testing
