@@ -1,0 +1,50 @@
+// Reel strips and the plain cell overlay.
+#include "pictures/paint_kit.h"
+#include "pictures/painters.h"
+#include "pictures/strip_symbols.h"
+#include "pictures/symbol_art.h"
+
+namespace tornel::assets {
+using namespace paint;
+
+namespace {
+
+void paintStripCells(const Canvas& canvas, const Strip& strip) {
+    cairo_t* cr = canvas.cr;
+    const double cell = canvas.width;  // cells are square
+    for (int k = 0; k < kStripPictureCells; ++k) {
+        cairo_save(cr);
+        cairo_translate(cr, 0, k * cell);
+        cairo_scale(cr, cell / 100.0, cell / 100.0);
+        drawSymbolCell(cr, static_cast<int>(symbolAt(strip, stripPositionOfCell(k))));
+        cairo_restore(cr);
+    }
+}
+
+}  // namespace
+
+void paintStrip(const Canvas& canvas) {
+    paintStripCells(canvas, kReelStrips[canvas.index - 1]);
+}
+
+void paintFreeSpinStrip(const Canvas& canvas) {
+    paintStripCells(canvas, kFreeSpinStrips[canvas.index - 1]);
+}
+
+void paintPlainCell(const Canvas& canvas) {
+    // A plain light-blue square: a blinking cell alternates between its symbol and this.
+    // A soft rim keeps it from looking like a hole in the reel.
+    cairo_t* cr = canvas.cr;
+    const double W = canvas.width, H = canvas.height;
+    cairo_rectangle(cr, 0, 0, W, H);
+    setColour(cr, palette::cellBlue);
+    cairo_fill(cr);
+    const double rim = W * 0.025;
+    cairo_set_line_width(cr, rim);
+    cairo_rectangle(cr, rim / 2, rim / 2, W - rim, H - rim);
+    setLinear(cr, 0, 0, W, H,
+              {{0.0, lighter(palette::cellBlue, 0.5)}, {1.0, darker(palette::cellBlue, 0.12)}});
+    cairo_stroke(cr);
+}
+
+}  // namespace tornel::assets

@@ -1,0 +1,38 @@
+// The painter functions of the picture families. Each painter draws one picture
+// into a cairo context whose user space is the picture's own twips, so a painter
+// never cares about the scale; `index` is the list index of a list picture.
+#pragma once
+
+#include <cairo.h>
+
+namespace tornel::assets {
+
+struct Canvas {
+    cairo_t* cr;
+    double width;   // twips
+    double height;  // twips
+    int index;      // list index from 1; 0 for a single picture
+    int scale;      // 1..4, for the rare detail that must stay at least a pixel wide
+};
+using Painter = void (*)(const Canvas&);
+
+// Background family.
+void paintMainWindow(const Canvas& canvas);
+void paintIcon(const Canvas& canvas);
+
+// Symbols and strips.
+void paintSymbol(const Canvas& canvas);         // index = symbol code 1..14
+void paintPlainCell(const Canvas& canvas);      // the light-blue overlay square
+void paintStrip(const Canvas& canvas);          // index = reel 1..5
+void paintFreeSpinStrip(const Canvas& canvas);  // index = reel 2..4
+
+// Line markers.
+void paintLineMarker(const Canvas& canvas);  // index 1..25 lit, 26..50 unlit
+
+// Buttons and captions.
+void paintExitButton(const Canvas& canvas);
+void paintMenuOpener(const Canvas& canvas);
+void paintLastBetTitle(const Canvas& canvas);
+void paintThisWinTitle(const Canvas& canvas);
+
+}  // namespace tornel::assets

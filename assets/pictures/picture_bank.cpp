@@ -1,0 +1,157 @@
+#include "pictures/picture_bank.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "pictures/painters.h"
+
+namespace tornel::assets {
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kCell = 1875;  // one symbol cell, twips
+
+// The one table of the bank. A row with first = 0 is a single picture named `name`;
+// otherwise it is the list pictures "name:first" .. "name:last".
+struct Family {
+    const char* name;
+    int first;
+    int last;
+    int widthTwips;
+    int heightTwips;
+    Painter painter;
+};
+constexpr Family kFamilies[] = {
+    {"tornel", 0, 0, 12300, 9030, paintMainWindow},
+    {"icon", 0, 0, 960, 960, paintIcon},
+    {"Image2", 0, 0, 735, 945, paintExitButton},
+    {"btnopenmenu", 0, 0, 964, 980, paintMenuOpener},
+    {"LABLASTBET", 0, 0, 1590, 285, paintLastBetTitle},
+    {"LABTHISWIN", 0, 0, 1665, 285, paintThisWinTitle},
+    {"linepics", 1, 50, 780, 405, paintLineMarker},
+    {"ImageList1", 12, 12, kCell, kCell, paintPlainCell},
+    {"symbol", 1, 14, kCell, kCell, paintSymbol},
+    {"reel1", 0, 0, kCell, kCell * 29, paintStrip},
+    {"reel2", 0, 0, kCell, kCell * 29, paintStrip},
+    {"reel3", 0, 0, kCell, kCell * 29, paintStrip},
+    {"reel4", 0, 0, kCell, kCell * 29, paintStrip},
+    {"reel5", 0, 0, kCell, kCell * 29, paintStrip},
+    {"reel2free", 0, 0, kCell, kCell * 29, paintFreeSpinStrip},
+    {"reel3free", 0, 0, kCell, kCell * 29, paintFreeSpinStrip},
+    {"reel4free", 0, 0, kCell, kCell * 29, paintFreeSpinStrip},
+};
+
+struct Entry {
+    PictureInfo info;
+    Painter painter;
+    int index;
+};
+
+// The strip pictures carry their reel number in the name; the painter gets it as index.
+int reelNumberOf(const std::string& name) {
+    return name.rfind("reel", 0) == 0 && name.size() > 4 ? name[4] - '0' : 0;
+}
+
+const std::vector<Entry>& entries() {
+    static const std::vector<Entry> all = [] {
+        std::vector<Entry> list;
+        for (const Family& f : kFamilies) {
+            if (f.first == 0) {
+                const std::string name = f.name;
+                list.push_back(
+                    {{name, f.widthTwips, f.heightTwips}, f.painter, reelNumberOf(name)});
+                continue;
+            }
+            for (int i = f.first; i <= f.last; ++i) {
+                list.push_back(
+                    {{std::string(f.name) + ":" + std::to_string(i), f.widthTwips, f.heightTwips},
+                     f.painter,
+                     i});
+            }
+        }
+        return list;
+    }();
+    return all;
+}
+
+const Entry* findEntry(std::string_view name) {
+    for (const Entry& e : entries()) {
+        if (e.info.name == name) return &e;
+    }
+    return nullptr;
+}
+
+int pixels(int twips, int scale) {
+    return static_cast<int>(std::lround(static_cast<double>(twips) * scale / kTwipsPerPixel));
+}
+
+// Cairo keeps premultiplied pixels; the bank hands out straight alpha.
+std::uint32_t unpremultiply(std::uint32_t p) {
+    const std::uint32_t a = p >> 24;
+    if (a == 0) return 0;
+    if (a == 255) return p;
+    auto channel = [&](int shift) {
+        const std::uint32_t c = (p >> shift) & 0xFF;
+        return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a) << shift;
+    };
+    return (a << 24) | channel(16) | channel(8) | channel(0);
+}
+
+}  // namespace
+
+const std::vector<PictureInfo>& pictureCatalogue() {
+    static const std::vector<PictureInfo> catalogue = [] {
+        std::vector<PictureInfo> list;
+        for (const Entry& e : entries()) list.push_back(e.info);
+        return list;
+    }();
+    return catalogue;
+}
+
+const PictureInfo* findPicture(std::string_view name) {
+    const Entry* e = findEntry(name);
+    return e ? &e->info : nullptr;
+}
+
+Bitmap renderPicture(std::string_view name, int scale) {
+    const Entry* e = findEntry(name);
+    if (e == nullptr || scale < 1 || scale > 4) return {};
+    Bitmap out;
+    out.width = pixels(e->info.widthTwips, scale);
+    out.height = pixels(e->info.heightTwips, scale);
+
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, out.width, out.height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_font_options_t* fonts = cairo_font_options_create();
+    // Unhinted outlines keep text the same shape at every scale.
+    cairo_font_options_set_hint_style(fonts, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(fonts, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(fonts, CAIRO_ANTIALIAS_GRAY);
+    cairo_set_font_options(cr, fonts);
+    cairo_font_options_destroy(fonts);
+    // User space = the picture's twips, stretched to land exactly on the rounded pixel size.
+    cairo_scale(cr, static_cast<double>(out.width) / e->info.widthTwips,
+                static_cast<double>(out.height) / e->info.heightTwips);
+    e->painter({cr, static_cast<double>(e->info.widthTwips),
+                static_cast<double>(e->info.heightTwips), e->index, scale});
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+
+    out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < out.height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < out.width; ++x) {
+            out.pixels[static_cast<std::size_t>(y) * out.width + x] = unpremultiply(row[x]);
+        }
+    }
+    cairo_surface_destroy(surface);
+    return out;
+}
+
+}  // namespace tornel::assets

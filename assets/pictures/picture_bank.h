@@ -1,0 +1,26 @@
+// The game's picture bank: every picture the windows name, drawn in code at the
+// scale in use so that nothing is ever a stretched bitmap.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tornel::assets {
+// 0xAARRGGBB, straight (not premultiplied) alpha, row-major, width*height entries.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+struct PictureInfo {
+    std::string name;
+    int widthTwips;
+    int heightTwips;
+};
+const std::vector<PictureInfo>& pictureCatalogue();     // every picture the bank can draw
+const PictureInfo* findPicture(std::string_view name);  // nullptr when unknown
+// Pixel size = round(twips * scale / 15). Empty bitmap for an unknown name or scale outside 1..4.
+Bitmap renderPicture(std::string_view name, int scale);
+}  // namespace tornel::assets

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "pictures/line_colours.h"
+#include "pictures/picture_bank.h"
+#include "pictures/strip_symbols.h"
+
+namespace {
+
+using tornel::assets::Bitmap;
+using tornel::assets::findPicture;
+using tornel::assets::pictureCatalogue;
+using tornel::assets::renderPicture;
+using tornel::assets::Symbol;
+
+int expectedPixels(int twips, int scale) {
+    return static_cast<int>(std::lround(twips * scale / 15.0));
+}
+
+// ---- Catalogue ----------------------------------------------------------------------
+
+TEST(PictureCatalogue, HoldsEveryPictureTheWindowsNameWithItsSize) {
+    struct Expected {
+        std::string name;
+        int width, height;
+    };
+    std::vector<Expected> expected = {
+        {"tornel", 12300, 9030},       {"icon", 960, 960},        {"Image2", 735, 945},
+        {"btnopenmenu", 964, 980},     {"LABLASTBET", 1590, 285}, {"LABTHISWIN", 1665, 285},
+        {"ImageList1:12", 1875, 1875},
+    };
+    for (int i = 1; i <= 50; ++i) expected.push_back({"linepics:" + std::to_string(i), 780, 405});
+    for (int i = 1; i <= 14; ++i) expected.push_back({"symbol:" + std::to_string(i), 1875, 1875});
+    for (const char* strip :
+         {"reel1", "reel2", "reel3", "reel4", "reel5", "reel2free", "reel3free", "reel4free"}) {
+        expected.push_back({strip, 1875, 54375});
+    }
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.name);
+        const auto* info = findPicture(e.name);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->name, e.name);
+        EXPECT_EQ(info->widthTwips, e.width);
+        EXPECT_EQ(info->heightTwips, e.height);
+    }
+    EXPECT_EQ(pictureCatalogue().size(), expected.size());
+
+    std::set<std::string> names;
+    for (const auto& info : pictureCatalogue()) names.insert(info.name);
+    EXPECT_EQ(names.size(), pictureCatalogue().size()) << "names must be unique";
+}
+
+TEST(PictureCatalogue, UnknownNamesAreNotFound) {
+    for (const char* name : {"", "Tornel", "linepics", "linepics:0", "linepics:51", "symbol:15",
+                             "ImageList1:11", "reel6", "reel1free", "reel5free", "symbol:01"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(findPicture(name), nullptr);
+    }
+}
+
+// ---- Rendering ----------------------------------------------------------------------
+
+TEST(RenderPicture, EveryPictureHasItsPixelSizeAndIsNotBlank) {
+    for (int scale : {1, 2}) {
+        for (const auto& info : pictureCatalogue()) {
+            SCOPED_TRACE(info.name + " at scale " + std::to_string(scale));
+            const Bitmap b = renderPicture(info.name, scale);
+            ASSERT_EQ(b.width, expectedPixels(info.widthTwips, scale));
+            ASSERT_EQ(b.height, expectedPixels(info.heightTwips, scale));
+            ASSERT_EQ(b.pixels.size(), static_cast<std::size_t>(b.width) * b.height);
+            const bool uniform = std::all_of(b.pixels.begin(), b.pixels.end(),
+                                             [&](std::uint32_t p) { return p == b.pixels[0]; });
+            EXPECT_FALSE(uniform);
+        }
+    }
+}
+
+TEST(RenderPicture, UnknownNameOrScaleOutsideOneToFourGivesAnEmptyBitmap) {
+    struct Case {
+        const char* name;
+        int scale;
+    };
+    for (const Case& c :
+         {Case{"nosuchpicture", 1}, Case{"tornel", 0}, Case{"tornel", 5}, Case{"symbol:1", -1}}) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.scale));
+        const Bitmap b = renderPicture(c.name, c.scale);
+        EXPECT_EQ(b.width, 0);
+        EXPECT_EQ(b.height, 0);
+        EXPECT_TRUE(b.pixels.empty());
+    }
+    EXPECT_EQ(renderPicture("icon", 4).width, 256);
+}
+
+TEST(RenderPicture, OpaquePicturesHandOutStraightAlpha) {
+    // The plain overlay cell is opaque light blue; premultiplied or missing alpha
+    // would show here.
+    const Bitmap cell = renderPicture("ImageList1:12", 1);
+    const std::uint32_t centre = cell.pixels[62 * cell.width + 62];
+    EXPECT_EQ(centre >> 24, 0xFFu);
+    const int r = (centre >> 16) & 0xFF, g = (centre >> 8) & 0xFF, b = centre & 0xFF;
+    EXPECT_GT(b, 200);
+    EXPECT_GT(b, r);
+    EXPECT_GT(g, r);
+}
+
+// ---- Line markers -------------------------------------------------------------------
+
+double colourDistance(std::uint32_t pixel, std::uint32_t rgb) {
+    const double dr = double((pixel >> 16) & 0xFF) - ((rgb >> 16) & 0xFF);
+    const double dg = double((pixel >> 8) & 0xFF) - ((rgb >> 8) & 0xFF);
+    const double db = double(pixel & 0xFF) - (rgb & 0xFF);
+    return std::sqrt(dr * dr + dg * dg + db * db);
+}
+
+TEST(LineMarkers, LitMarkersShowTheLineColourAndUnlitOnesDoNot) {
+    // Sample the marker body beside the number, below the gloss.
+    for (int line = 1; line <= tornel::assets::kLineCount; ++line) {
+        SCOPED_TRACE("line " + std::to_string(line));
+        const std::uint32_t colour = tornel::assets::kLineColours[line - 1];
+        const Bitmap lit = renderPicture("linepics:" + std::to_string(line), 2);
+        const Bitmap unlit = renderPicture("linepics:" + std::to_string(line + 25), 2);
+        const int x = lit.width / 5, y = lit.height * 6 / 10;
+        const std::uint32_t litPixel = lit.pixels[y * lit.width + x];
+        const std::uint32_t unlitPixel = unlit.pixels[y * unlit.width + x];
+        EXPECT_LT(colourDistance(litPixel, colour), 90.0);
+        EXPECT_GT(colourDistance(unlitPixel, colour), colourDistance(litPixel, colour) + 40.0);
+    }
+}
+
+// ---- Strips -------------------------------------------------------------------------
+
+TEST(StripTables, HoldTheSpecialSymbolsWhereTheGameExpectsThem) {
+    using tornel::assets::kFreeSpinStrips;
+    using tornel::assets::kReelStrips;
+    using tornel::assets::symbolAt;
+    auto count = [](const tornel::assets::Strip& s, Symbol sym) {
+        return std::count(s.begin(), s.end(), sym);
+    };
+    EXPECT_EQ(symbolAt(kReelStrips[0], 4), Symbol::flag);
+    EXPECT_EQ(symbolAt(kReelStrips[4], 15), Symbol::flag);
+    const int flags[] = {1, 0, 0, 0, 1}, bells[] = {2, 2, 0, 0, 0}, logos[] = {0, 0, 1, 0, 0};
+    for (int r = 0; r < 5; ++r) {
+        SCOPED_TRACE("reel " + std::to_string(r + 1));
+        EXPECT_EQ(count(kReelStrips[r], Symbol::map), 1);
+        EXPECT_EQ(count(kReelStrips[r], Symbol::flag), flags[r]);
+        EXPECT_EQ(count(kReelStrips[r], Symbol::bell), bells[r]);
+        EXPECT_EQ(count(kReelStrips[r], Symbol::logo), logos[r]);
+    }
+    // Free-spin strips of reels 2 to 4 keep every ordinary symbol and lose the specials.
+    for (int r = 1; r <= 3; ++r) {
+        SCOPED_TRACE("free reel " + std::to_string(r + 1));
+        for (int p = 1; p <= 24; ++p) {
+            const Symbol normal = symbolAt(kReelStrips[r], p),
+                         free = symbolAt(kFreeSpinStrips[r], p);
+            EXPECT_LE(static_cast<int>(free), 10) << "position " << p;
+            if (static_cast<int>(normal) <= 10) {
+                EXPECT_EQ(free, normal) << "position " << p;
+            }
+        }
+    }
+    EXPECT_EQ(symbolAt(kFreeSpinStrips[1], 16), Symbol::queen);
+    EXPECT_EQ(symbolAt(kFreeSpinStrips[2], 6), Symbol::koala);
+    EXPECT_EQ(symbolAt(kFreeSpinStrips[3], 7), Symbol::bridge);
+}
+
+TEST(StripTables, ExtraCellsContinueTheStripAsALoop) {
+    using tornel::assets::stripPositionOfCell;
+    const int cells[] = {0, 1, 12, 24, 25, 26, 28};
+    const int positions[] = {24, 1, 12, 24, 1, 2, 4};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(stripPositionOfCell(cells[i]), positions[i]);
+}
+
+// Mean absolute channel difference between a cell of the strip and a symbol picture.
+double cellDifference(const Bitmap& strip, int cell, const Bitmap& symbol) {
+    double sum = 0;
+    const int top = cell * symbol.height;
+    for (int y = 0; y < symbol.height; ++y) {
+        for (int x = 0; x < symbol.width; ++x) {
+            const std::uint32_t a = strip.pixels[(top + y) * strip.width + x];
+            const std::uint32_t b = symbol.pixels[y * symbol.width + x];
+            for (int shift = 0; shift < 24; shift += 8) {
+                sum += std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF));
+            }
+        }
+    }
+    return sum / (symbol.width * symbol.height * 3.0);
+}
+
+TEST(StripPictures, EveryCellShowsTheSymbolOfItsStripPosition) {
+    std::vector<Bitmap> symbols;
+    for (int code = 1; code <= tornel::assets::kSymbolCount; ++code) {
+        symbols.push_back(renderPicture("symbol:" + std::to_string(code), 1));
+    }
+    struct StripCase {
+        const char* name;
+        const tornel::assets::Strip& strip;
+    };
+    const StripCase strips[] = {
+        {"reel1", tornel::assets::kReelStrips[0]},
+        {"reel2", tornel::assets::kReelStrips[1]},
+        {"reel3", tornel::assets::kReelStrips[2]},
+        {"reel4", tornel::assets::kReelStrips[3]},
+        {"reel5", tornel::assets::kReelStrips[4]},
+        {"reel2free", tornel::assets::kFreeSpinStrips[1]},
+        {"reel3free", tornel::assets::kFreeSpinStrips[2]},
+        {"reel4free", tornel::assets::kFreeSpinStrips[3]},
+    };
+    for (const StripCase& s : strips) {
+        const Bitmap strip = renderPicture(s.name, 1);
+        for (int cell = 0; cell < tornel::assets::kStripPictureCells; ++cell) {
+            SCOPED_TRACE(std::string(s.name) + " cell " + std::to_string(cell));
+            int best = 0;
+            double bestDifference = std::numeric_limits<double>::max();
+            for (int code = 1; code <= tornel::assets::kSymbolCount; ++code) {
+                const double d = cellDifference(strip, cell, symbols[code - 1]);
+                if (d < bestDifference) {
+                    bestDifference = d;
+                    best = code;
+                }
+            }
+            const Symbol expected =
+                tornel::assets::symbolAt(s.strip, tornel::assets::stripPositionOfCell(cell));
+            EXPECT_EQ(best, static_cast<int>(expected));
+            EXPECT_LT(bestDifference, 1.0);
+        }
+    }
+}
+
+}  // namespace
