@@ -150,7 +150,7 @@ void glassWindow(cairo_t* cr, double x, double y, double w, double h, double r) 
     cairo_line_to(cr, x + w * 0.22, y + h);
     cairo_line_to(cr, x + w * 0.0, y + h);
     cairo_close_path(cr);
-    setLinear(cr, 0, y, 0, y + h, {{0.0, {1, 1, 1}, 0.07}, {1.0, {1, 1, 1}, 0.0}});
+    setLinear(cr, 0, y, 0, y + h, {{0.0, {1, 1, 1}, 0.045}, {1.0, {1, 1, 1}, 0.0}});
     cairo_fill(cr);
     cairo_restore(cr);
     // The rim: dark above, lit below, as a hollow catches the light.

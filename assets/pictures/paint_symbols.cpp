@@ -78,10 +78,10 @@ void royal(cairo_t* cr, const RoyalLook& look) {
               {{0.0, palette::goldPale}, {0.5, palette::gold}, {1.0, palette::goldDeep}});
     cairo_stroke_preserve(cr);
     setLinear(cr, 0, 14, 0, 88,
-              {{0.0, lighter(look.top, 0.2)},
-               {0.45, look.top},
-               {0.55, look.bottom},
-               {1.0, darker(look.bottom, 0.35)}});
+              {{0.0, lighter(look.top, 0.25)},
+               {0.35, look.top},
+               {0.75, look.bottom},
+               {1.0, darker(look.bottom, 0.3)}});
     cairo_fill(cr);
     // Glossy upper half.
     cairo_save(cr);

@@ -11,7 +11,7 @@ struct Canvas {
     cairo_t* cr;
     double width;   // twips
     double height;  // twips
-    int index;      // list index from 1; 0 for a single picture
+    int index;      // list index from 1; for a single picture its reel number, else 0
     int scale;      // 1..4, for the rare detail that must stay at least a pixel wide
 };
 using Painter = void (*)(const Canvas&);

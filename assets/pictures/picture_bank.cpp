@@ -7,6 +7,7 @@
 #include <string>
 
 #include "pictures/painters.h"
+#include "pictures/strip_symbols.h"
 
 namespace tornel::assets {
 namespace {
@@ -14,10 +15,15 @@ namespace {
 constexpr int kTwipsPerPixel = 15;
 constexpr int kCell = 1875;  // one symbol cell, twips
 
-// The one table of the bank. A row with first = 0 is a single picture named `name`;
-// otherwise it is the list pictures "name:first" .. "name:last".
+constexpr int kStripHeight = kCell * kStripPictureCells;
+
+// The one table of the bank. A list row stands for the pictures "name:first" ..
+// "name:last", each painted with its own index; a single row is the picture `name`,
+// painted with index `first` (the reel number of a strip, else 0).
+enum class Kind { single, list };
 struct Family {
     const char* name;
+    Kind kind;
     int first;
     int last;
     int widthTwips;
@@ -25,23 +31,23 @@ struct Family {
     Painter painter;
 };
 constexpr Family kFamilies[] = {
-    {"tornel", 0, 0, 12300, 9030, paintMainWindow},
-    {"icon", 0, 0, 960, 960, paintIcon},
-    {"Image2", 0, 0, 735, 945, paintExitButton},
-    {"btnopenmenu", 0, 0, 964, 980, paintMenuOpener},
-    {"LABLASTBET", 0, 0, 1590, 285, paintLastBetTitle},
-    {"LABTHISWIN", 0, 0, 1665, 285, paintThisWinTitle},
-    {"linepics", 1, 50, 780, 405, paintLineMarker},
-    {"ImageList1", 12, 12, kCell, kCell, paintPlainCell},
-    {"symbol", 1, 14, kCell, kCell, paintSymbol},
-    {"reel1", 0, 0, kCell, kCell * 29, paintStrip},
-    {"reel2", 0, 0, kCell, kCell * 29, paintStrip},
-    {"reel3", 0, 0, kCell, kCell * 29, paintStrip},
-    {"reel4", 0, 0, kCell, kCell * 29, paintStrip},
-    {"reel5", 0, 0, kCell, kCell * 29, paintStrip},
-    {"reel2free", 0, 0, kCell, kCell * 29, paintFreeSpinStrip},
-    {"reel3free", 0, 0, kCell, kCell * 29, paintFreeSpinStrip},
-    {"reel4free", 0, 0, kCell, kCell * 29, paintFreeSpinStrip},
+    {"tornel", Kind::single, 0, 0, 12300, 9030, paintMainWindow},
+    {"icon", Kind::single, 0, 0, 960, 960, paintIcon},
+    {"Image2", Kind::single, 0, 0, 735, 945, paintExitButton},
+    {"btnopenmenu", Kind::single, 0, 0, 964, 980, paintMenuOpener},
+    {"LABLASTBET", Kind::single, 0, 0, 1590, 285, paintLastBetTitle},
+    {"LABTHISWIN", Kind::single, 0, 0, 1665, 285, paintThisWinTitle},
+    {"linepics", Kind::list, 1, 50, 780, 405, paintLineMarker},
+    {"ImageList1", Kind::list, 12, 12, kCell, kCell, paintPlainCell},
+    {"symbol", Kind::list, 1, 14, kCell, kCell, paintSymbol},
+    {"reel1", Kind::single, 1, 1, kCell, kStripHeight, paintStrip},
+    {"reel2", Kind::single, 2, 2, kCell, kStripHeight, paintStrip},
+    {"reel3", Kind::single, 3, 3, kCell, kStripHeight, paintStrip},
+    {"reel4", Kind::single, 4, 4, kCell, kStripHeight, paintStrip},
+    {"reel5", Kind::single, 5, 5, kCell, kStripHeight, paintStrip},
+    {"reel2free", Kind::single, 2, 2, kCell, kStripHeight, paintFreeSpinStrip},
+    {"reel3free", Kind::single, 3, 3, kCell, kStripHeight, paintFreeSpinStrip},
+    {"reel4free", Kind::single, 4, 4, kCell, kStripHeight, paintFreeSpinStrip},
 };
 
 struct Entry {
@@ -50,19 +56,12 @@ struct Entry {
     int index;
 };
 
-// The strip pictures carry their reel number in the name; the painter gets it as index.
-int reelNumberOf(const std::string& name) {
-    return name.rfind("reel", 0) == 0 && name.size() > 4 ? name[4] - '0' : 0;
-}
-
 const std::vector<Entry>& entries() {
     static const std::vector<Entry> all = [] {
         std::vector<Entry> list;
         for (const Family& f : kFamilies) {
-            if (f.first == 0) {
-                const std::string name = f.name;
-                list.push_back(
-                    {{name, f.widthTwips, f.heightTwips}, f.painter, reelNumberOf(name)});
+            if (f.kind == Kind::single) {
+                list.push_back({{f.name, f.widthTwips, f.heightTwips}, f.painter, f.first});
                 continue;
             }
             for (int i = f.first; i <= f.last; ++i) {
