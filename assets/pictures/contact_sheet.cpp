@@ -41,6 +41,12 @@ cairo_surface_t* toSurface(const Bitmap& b, int maxHeight) {
     return s;
 }
 
+std::string familyOf(const std::string& name, bool strip) {
+    if (strip) return "strip";
+    const auto colon = name.find(':');
+    return colon == std::string::npos ? "single" : name.substr(0, colon);
+}
+
 struct Tile {
     std::string name;
     cairo_surface_t* surface;
@@ -64,13 +70,18 @@ int main(int argc, char** argv) {
     // Lay the pictures out in rows, in catalogue order.
     std::vector<Tile> tiles;
     int x = kGap, y = kGap, rowHeight = 0;
+    std::string lastGroup;
     for (const auto& info : tornel::assets::pictureCatalogue()) {
         const Bitmap b = tornel::assets::renderPicture(info.name, scale);
         const bool strip = info.heightTwips > info.widthTwips * 20;
         cairo_surface_t* s = toSurface(b, strip ? b.width * kStripCellsShown : b.height);
         const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
         const int tileW = std::max(w, 90), tileH = h + kLabelHeight;
-        if (x + tileW > sheetWidth - kGap && x > kGap) {
+        // Each family starts a row of its own: the single pictures, each list, the strips.
+        const std::string group = familyOf(info.name, strip);
+        const bool newGroup = group != lastGroup;
+        lastGroup = group;
+        if ((x + tileW > sheetWidth - kGap || newGroup) && x > kGap) {
             x = kGap;
             y += rowHeight + kGap;
             rowHeight = 0;
