@@ -6,7 +6,8 @@ namespace tornel::sdl {
 
 Audio::Audio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // The sounds are mono: a mono stream keeps each converted sound at its own size.
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
@@ -39,10 +40,20 @@ int Audio::load(std::span<const std::uint8_t> wav) {
 void Audio::play(int id, bool loop) {
     if (!open_ || id < 1 || id > static_cast<int>(chunks_.size())) return;
     Mix_PlayChannel(0, chunks_[id - 1], loop ? -1 : 0);
+    if (paused_) {
+        SDL_PauseAudio(0);
+        paused_ = false;
+    }
 }
 
 void Audio::stop() {
     if (open_) Mix_HaltChannel(0);
+}
+
+void Audio::idle() {
+    if (!open_ || paused_ || Mix_Playing(0)) return;
+    SDL_PauseAudio(1);
+    paused_ = true;
 }
 
 }  // namespace tornel::sdl

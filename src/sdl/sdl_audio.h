@@ -19,9 +19,12 @@ public:
     int load(std::span<const std::uint8_t> wav);
     void play(int id, bool loop);
     void stop();
+    // Lets the device sleep while nothing plays, so an idle game costs no CPU for silence.
+    void idle();
 
 private:
     bool open_ = false;
+    bool paused_ = false;
     std::string driver_;
     std::vector<Mix_Chunk*> chunks_;
 };

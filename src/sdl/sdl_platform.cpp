@@ -18,6 +18,9 @@ namespace tornel::sdl {
 using toolkit::InputEvent;
 
 SdlPlatform::Session::Session() {
+    // The window model is drawn in software; a GPU-backed window surface would only load the
+    // GL stack and triple the memory for nothing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
     if (TTF_Init() != 0)
@@ -83,6 +86,7 @@ const toolkit::Window* SdlPlatform::modelOf(Uint32 windowId) const {
 void SdlPlatform::waitInput(std::int64_t deadline, std::vector<InputEvent>& out) {
     SDL_Event e;
     int got;
+    audio_->idle();
     if (deadline < 0) {
         got = SDL_WaitEvent(&e);
     } else {

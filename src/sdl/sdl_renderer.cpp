@@ -71,8 +71,19 @@ SDL_Surface* Renderer::picture(const std::string& key) {
     assets::Bitmap bmp = assets::renderPicture(key, scale_);
     SDL_Surface* s = nullptr;
     if (bmp.width > 0 && bmp.height > 0) {
-        s = makeArgb(bmp.width, bmp.height);
+        bool opaque = true;
+        for (std::uint32_t p : bmp.pixels)
+            if ((p >> 24) != 0xff) {
+                opaque = false;
+                break;
+            }
+        // Opaque pictures are kept in the screen's own format and copied without blending,
+        // which is what makes the reel animation cheap.
+        s = SDL_CreateRGBSurfaceWithFormat(
+            0, bmp.width, bmp.height, 32,
+            opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888);
         if (s) {
+            SDL_SetSurfaceBlendMode(s, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_LockSurface(s);
             for (int y = 0; y < bmp.height; ++y)
                 std::memcpy(static_cast<char*>(s->pixels) + y * s->pitch,

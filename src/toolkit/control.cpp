@@ -45,8 +45,17 @@ bool Control::active() const {
 }
 
 void Control::changed(const Rect& before) {
-    window_.invalidate(before);
-    window_.invalidate(absoluteBounds());
+    // Only what shows through the containers needs drawing again: a reel strip is far taller
+    // than its window.
+    Rect visible = absoluteBounds();
+    Rect was = before;
+    for (const Control* p = parent_; p; p = p->parent_) {
+        Rect clip = p->absoluteBounds();
+        visible = visible.intersect(clip);
+        was = was.intersect(clip);
+    }
+    window_.invalidate(was);
+    window_.invalidate(visible);
 }
 
 void Control::move(int left, int top) {

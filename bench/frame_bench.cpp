@@ -1,0 +1,49 @@
+// Cost of drawing the main window with the software renderer.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "game/machine.h"
+#include "sdl/sdl_platform.h"
+#include "toolkit/ui.h"
+
+namespace {
+
+struct Session {
+    explicit Session(int scale)
+        : platform(scale, std::filesystem::temp_directory_path() / "tornel-bench"),
+          ui(platform),
+          machine(ui) {
+        machine.load();
+        platform.present(ui);
+    }
+    tornel::sdl::SdlPlatform platform;
+    tornel::toolkit::Ui ui;
+    tornel::game::Machine machine;
+};
+
+void FullFrame(benchmark::State& state) {
+    Session s(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        s.machine.tornel().invalidateAll();
+        s.platform.present(s.ui);
+    }
+}
+BENCHMARK(FullFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void ReelAreaFrame(benchmark::State& state) {
+    // One frame of the reel animation: every strip moves, only the reel area is drawn.
+    Session s(1);
+    int top = 0;
+    for (auto _ : state) {
+        top = (top - 400) % 40000;
+        for (int reel = 1; reel <= 5; ++reel)
+            s.machine.ctl("reel" + std::to_string(reel)).moveQuietly(0, top);
+        s.platform.present(s.ui);
+    }
+}
+BENCHMARK(ReelAreaFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
