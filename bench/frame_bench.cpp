@@ -44,6 +44,22 @@ void ReelAreaFrame(benchmark::State& state) {
 }
 BENCHMARK(ReelAreaFrame)->Unit(benchmark::kMillisecond);
 
+void ReelAreaDrawOnly(benchmark::State& state) {
+    // The same frame drawn into a memory surface: the renderer's share without the display.
+    Session s(1);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 820, 602, 32, SDL_PIXELFORMAT_RGB888);
+    s.platform.renderer().draw(s.machine.tornel(), target, {{0, 0, 12300, 9030}});
+    int top = 0;
+    for (auto _ : state) {
+        top = (top - 400) % 40000;
+        for (int reel = 1; reel <= 5; ++reel)
+            s.machine.ctl("reel" + std::to_string(reel)).moveQuietly(0, top);
+        s.platform.renderer().draw(s.machine.tornel(), target, s.machine.tornel().takeDirty());
+    }
+    SDL_FreeSurface(target);
+}
+BENCHMARK(ReelAreaDrawOnly)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -55,6 +55,8 @@ Renderer::~Renderer() {
         if (s) SDL_FreeSurface(s);
     for (auto& [k, s] : texts_)
         if (s) SDL_FreeSurface(s);
+    for (auto& [k, s] : backgrounds_)
+        if (s) SDL_FreeSurface(s);
 }
 
 SDL_Rect Renderer::toPixels(const toolkit::Rect& r) const {
@@ -99,7 +101,22 @@ SDL_Surface* Renderer::picture(const std::string& key) {
 }
 
 void Renderer::fill(SDL_Surface* target, const SDL_Rect& r, Colour c) {
-    SDL_FillRect(target, &r, SDL_MapRGB(target->format, c.r, c.g, c.b));
+    // SDL's own fill streams past the cache and costs ~0.2 ms for one reel window; a plain
+    // row fill keeps the reel animation's frames cheap.
+    SDL_Rect area{};
+    if (!SDL_IntersectRect(&r, &target->clip_rect, &area)) return;
+    Uint32 v = SDL_MapRGB(target->format, c.r, c.g, c.b);
+    if (target->format->BytesPerPixel != 4) {
+        SDL_FillRect(target, &area, v);
+        return;
+    }
+    SDL_LockSurface(target);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch);
+        std::fill_n(row + area.x, area.w, v);
+    }
+    SDL_UnlockSurface(target);
 }
 
 toolkit::Size Renderer::measureText(const toolkit::Font& font, std::string_view text) {
@@ -320,6 +337,31 @@ void Renderer::drawControl(const Control& c, SDL_Surface* target, const SDL_Rect
     }
 }
 
+SDL_Surface* Renderer::background(const toolkit::Window& w) {
+    if (w.picture().empty()) return nullptr;
+    Colour c = w.backColour();
+    char colour[16];
+    std::snprintf(colour, sizeof colour, "#%02x%02x%02x", c.r, c.g, c.b);
+    std::string key = w.picture().key() + colour;
+    auto it = backgrounds_.find(key);
+    if (it != backgrounds_.end()) return it->second;
+    // The window's picture laid once over its back colour: every redraw then starts with a
+    // plain copy instead of a blend.
+    SDL_Surface* flat = nullptr;
+    if (SDL_Surface* p = picture(w.picture().key())) {
+        SDL_Rect size = toPixels({0, 0, w.clientWidth(), w.clientHeight()});
+        flat = SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_RGB888);
+        if (flat) {
+            fill(flat, {0, 0, size.w, size.h}, c);
+            SDL_Rect dst{0, 0, p->w, p->h};
+            SDL_BlitSurface(p, nullptr, flat, &dst);
+            SDL_SetSurfaceBlendMode(flat, SDL_BLENDMODE_NONE);
+        }
+    }
+    backgrounds_[key] = flat;
+    return flat;
+}
+
 std::vector<SDL_Rect> Renderer::draw(const toolkit::Window& w, SDL_Surface* target,
                                      const std::vector<toolkit::Rect>& dirty) {
     std::vector<SDL_Rect> done;
@@ -328,12 +370,12 @@ std::vector<SDL_Rect> Renderer::draw(const toolkit::Window& w, SDL_Surface* targ
         SDL_Rect region = intersect(toPixels(d), surfaceRect);
         if (region.w <= 0 || region.h <= 0) continue;
         SDL_SetClipRect(target, &region);
-        fill(target, region, w.backColour());
-        if (!w.picture().empty())
-            if (SDL_Surface* p = picture(w.picture().key())) {
-                SDL_Rect dst{0, 0, p->w, p->h};
-                SDL_BlitSurface(p, nullptr, target, &dst);
-            }
+        if (SDL_Surface* bg = background(w)) {
+            SDL_Rect dst{0, 0, bg->w, bg->h};
+            SDL_BlitSurface(bg, nullptr, target, &dst);
+        } else {
+            fill(target, region, w.backColour());
+        }
         for (const Control* c : w.controls()) {
             if (!c->shown()) continue;
             // Children are clipped to their containers.

@@ -44,6 +44,7 @@ private:
     void drawBevel(SDL_Surface* target, const SDL_Rect& r, bool raised);
     void drawFrame(SDL_Surface* target, const toolkit::Control& c, const SDL_Rect& r);
     void drawOption(SDL_Surface* target, const toolkit::Control& c, const SDL_Rect& r);
+    SDL_Surface* background(const toolkit::Window& w);
     void fill(SDL_Surface* target, const SDL_Rect& r, toolkit::Colour c);
 
     FontCache& fonts_;
@@ -51,6 +52,7 @@ private:
     std::unordered_map<std::string, SDL_Surface*> pictures_;
     std::vector<std::string> missing_;
     std::map<std::string, SDL_Surface*> texts_;
+    std::unordered_map<std::string, SDL_Surface*> backgrounds_;
 };
 
 }  // namespace tornel::sdl

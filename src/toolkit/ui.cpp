@@ -115,8 +115,9 @@ void Ui::doevents() {
 
 void Ui::pause(int ms) {
     ++pauseDepth_;
-    platform_.present(*this);
+    // The pause counts from its call: drawing the frame happens inside it, not on top of it.
     std::int64_t deadline = now() + std::max(0, ms);
+    platform_.present(*this);
     while (now() < deadline && !quit_) {
         incoming_.clear();
         platform_.waitInput(deadline, incoming_);
