@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -90,8 +91,20 @@ void SdlPlatform::waitInput(std::int64_t deadline, std::vector<InputEvent>& out)
     if (deadline < 0) {
         got = SDL_WaitEvent(&e);
     } else {
-        std::int64_t left = deadline - clock_.now();
-        got = left <= 0 ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, static_cast<int>(left));
+        std::int64_t left = deadline - clock_.nowMicros();
+        if (left <= 0) {
+            got = SDL_PollEvent(&e);
+        } else if (left > 2000) {
+            // SDL waits in whole milliseconds: wake a little early and finish below.
+            got = SDL_WaitEventTimeout(&e, static_cast<int>(left / 1000 - 1));
+        } else {
+            got = SDL_PollEvent(&e);
+            if (!got) {
+                // The last stretch of a short pause, to the microsecond.
+                timespec ts{0, static_cast<long>(left) * 1000};
+                nanosleep(&ts, nullptr);
+            }
+        }
     }
     while (got) {
         translate(e, out);

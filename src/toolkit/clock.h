@@ -5,18 +5,20 @@
 
 namespace tornel::toolkit {
 
-// Milliseconds since the clock started. The game runs on the real clock; tests and headless
-// runs on a virtual one that only moves when told to, so long sequences play in no time.
+// Time since the clock started. The game runs on the real clock; tests and headless runs on a
+// virtual one that only moves when told to, so long sequences play in no time. Microseconds keep
+// the reel animation's pauses of a few milliseconds exact.
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual std::int64_t now() const = 0;
+    virtual std::int64_t nowMicros() const = 0;
+    std::int64_t now() const { return nowMicros() / 1000; }
 };
 
 class RealClock final : public Clock {
 public:
-    std::int64_t now() const override {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
+    std::int64_t nowMicros() const override {
+        return std::chrono::duration_cast<std::chrono::microseconds>(
                    std::chrono::steady_clock::now() - start_)
             .count();
     }
@@ -27,11 +29,12 @@ private:
 
 class VirtualClock final : public Clock {
 public:
-    std::int64_t now() const override { return now_; }
-    void advanceTo(std::int64_t t) {
+    std::int64_t nowMicros() const override { return now_; }
+    void advanceToMicros(std::int64_t t) {
         if (t > now_) now_ = t;
     }
-    void advance(std::int64_t ms) { now_ += ms; }
+    void advanceTo(std::int64_t ms) { advanceToMicros(ms * 1000); }
+    void advance(std::int64_t ms) { now_ += ms * 1000; }
 
 private:
     std::int64_t now_ = 0;

@@ -45,9 +45,9 @@ public:
     virtual ~Platform() = default;
 
     virtual const Clock& clock() const = 0;
-    // Waits until input arrives or the clock reaches `deadline` (no deadline when negative) and
-    // appends what arrived. Keeps the windows drawn while it waits.
-    virtual void waitInput(std::int64_t deadline, std::vector<InputEvent>& out) = 0;
+    // Waits until input arrives or the clock reaches `deadlineMicros` (no deadline when
+    // negative) and appends what arrived.
+    virtual void waitInput(std::int64_t deadlineMicros, std::vector<InputEvent>& out) = 0;
     // Draws what changed in the open windows.
     virtual void present(Ui& ui) = 0;
     // A window is about to be destroyed: let go of what was made for it.

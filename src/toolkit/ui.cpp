@@ -92,7 +92,7 @@ void Ui::step(std::int64_t deadline, bool wait) {
     if (deadline >= 0 && (next < 0 || deadline < next)) next = deadline;
     incoming_.clear();
     if (!wait || !queue_.empty()) next = now();
-    platform_.waitInput(next, incoming_);
+    platform_.waitInput(next < 0 ? -1 : next * 1000, incoming_);
     for (auto& e : incoming_) queue_.push_back(std::move(e));
     dispatchQueued();
     if (!quit_) fireDueTimers();
@@ -116,9 +116,10 @@ void Ui::doevents() {
 void Ui::pause(int ms) {
     ++pauseDepth_;
     // The pause counts from its call: drawing the frame happens inside it, not on top of it.
-    std::int64_t deadline = now() + std::max(0, ms);
+    const Clock& clock = platform_.clock();
+    std::int64_t deadline = clock.nowMicros() + std::int64_t{std::max(0, ms)} * 1000;
     platform_.present(*this);
-    while (now() < deadline && !quit_) {
+    while (clock.nowMicros() < deadline && !quit_) {
         incoming_.clear();
         platform_.waitInput(deadline, incoming_);
         // Input waits for the game; a quit from the desktop is kept too.

@@ -7,15 +7,15 @@
 namespace tornel::testing {
 
 void FakePlatform::waitInput(std::int64_t deadline, std::vector<toolkit::InputEvent>& out) {
-    if (!scripted_.empty() && (deadline < 0 || scripted_.front().first <= deadline)) {
+    if (!scripted_.empty() && (deadline < 0 || scripted_.front().first * 1000 <= deadline)) {
         clock_.advanceTo(scripted_.front().first);
-        while (!scripted_.empty() && scripted_.front().first <= clock_.now()) {
+        while (!scripted_.empty() && scripted_.front().first * 1000 <= clock_.nowMicros()) {
             out.push_back(std::move(scripted_.front().second));
             scripted_.pop_front();
         }
         return;
     }
-    if (deadline >= 0) clock_.advanceTo(deadline);
+    if (deadline >= 0) clock_.advanceToMicros(deadline);
 }
 
 void FakePlatform::windowClosed(toolkit::Window& w) {
