@@ -48,29 +48,41 @@ constexpr struct {
     bool firstRow;
 } kDividers[] = {{4735, true}, {7458, true}, {4420, false}, {8110, false}};
 
+// The cabinet shows only beside the reel bank: the meter bar, the reel bank, the light
+// ledge and the button deck cover the rest. Its cheap linear gradient fills the whole
+// window (corners of the frames show through), but the glow and the pinstripes, which
+// were most of the background's cost, are painted only in the two side panels.
 void cabinetBody(cairo_t* cr, double W, double H) {
+    using namespace layout;
     cairo_rectangle(cr, 0, 0, W, H);
     setLinear(
         cr, 0, 0, 0, H,
         {{0.0, hex(0x1C1864)}, {0.35, hex(0x2C1A78)}, {0.7, hex(0x24125E)}, {1.0, hex(0x0E0832)}});
     cairo_fill(cr);
-    // A violet glow behind the reels gives the cabinet depth.
-    cairo_rectangle(cr, 0, 0, W, H);
-    setRadial(cr, W / 2, 3800, 500, W / 2, 3800, 7600,
-              {{0.0, hex(0x8A40E0), 0.45}, {1.0, hex(0x8A40E0), 0.0}});
-    cairo_fill(cr);
-    // Fine diagonal pinstripes, the brushed finish of the side panels.
-    cairo_save(cr);
-    cairo_rectangle(cr, 0, 0, W, H);
-    cairo_clip(cr);
-    for (double x = -H; x < W; x += 120) {
-        cairo_move_to(cr, x, H);
-        cairo_line_to(cr, x + H, 0);
+    const double top = kTopBarBottom, height = kDeckTop - kTopBarBottom;
+    const double sides[][2] = {{0, kBankLeft}, {kBankRight, W}};
+    for (const auto& side : sides) {
+        const double left = side[0], width = side[1] - side[0];
+        cairo_save(cr);
+        cairo_rectangle(cr, left, top, width, height);
+        cairo_clip(cr);
+        // A violet glow behind the reels gives the cabinet depth.
+        cairo_rectangle(cr, left, top, width, height);
+        setRadial(cr, W / 2, 3800, 500, W / 2, 3800, 7600,
+                  {{0.0, hex(0x8A40E0), 0.45}, {1.0, hex(0x8A40E0), 0.0}});
+        cairo_fill(cr);
+        // Fine diagonal pinstripes, the brushed finish of the side panels; they run on
+        // one grid across both panels.
+        const double first = std::floor((left - (top + height)) / 120) * 120;
+        for (double x = first; x < left + width + 120; x += 120) {
+            cairo_move_to(cr, x, top + height);
+            cairo_line_to(cr, x + height, top);
+        }
+        cairo_set_line_width(cr, 12);
+        setColour(cr, {1, 1, 1}, 0.025);
+        cairo_stroke(cr);
+        cairo_restore(cr);
     }
-    cairo_set_line_width(cr, 12);
-    setColour(cr, {1, 1, 1}, 0.025);
-    cairo_stroke(cr);
-    cairo_restore(cr);
 }
 
 void meterBar(cairo_t* cr, double W) {

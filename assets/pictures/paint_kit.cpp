@@ -19,6 +19,15 @@ double luminance(Rgb c) {
     return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
 }
 
+void prepareContext(cairo_t* cr) {
+    cairo_font_options_t* fonts = cairo_font_options_create();
+    cairo_font_options_set_hint_style(fonts, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(fonts, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(fonts, CAIRO_ANTIALIAS_GRAY);
+    cairo_set_font_options(cr, fonts);
+    cairo_font_options_destroy(fonts);
+}
+
 void setColour(cairo_t* cr, Rgb c, double alpha) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
 }

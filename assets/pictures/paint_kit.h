@@ -50,6 +50,10 @@ inline constexpr Rgb redDeep = hex(0x7A0A10);
 inline constexpr Rgb rail = hex(0x0B0A28);
 }  // namespace palette
 
+// Sets up a fresh context the way every picture of the bank is drawn: unhinted text
+// outlines, so that text keeps the same shape at every scale.
+void prepareContext(cairo_t* cr);
+
 // Colours and patterns.
 void setColour(cairo_t* cr, Rgb c, double alpha = 1.0);
 struct Stop {

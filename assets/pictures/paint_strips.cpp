@@ -2,22 +2,21 @@
 #include "pictures/paint_kit.h"
 #include "pictures/painters.h"
 #include "pictures/strip_symbols.h"
-#include "pictures/symbol_art.h"
+#include "pictures/symbol_cells.h"
 
 namespace tornel::assets {
 using namespace paint;
 
 namespace {
 
+// The cells are copied from the kept symbol cells: a strip is 29 cells, and painting
+// each from its vector artwork made the strips the slowest pictures of the game.
 void paintStripCells(const Canvas& canvas, const Strip& strip) {
-    cairo_t* cr = canvas.cr;
     const double cell = canvas.width;  // cells are square
+    prepareSymbolCells(canvas.scale);
     for (int k = 0; k < kStripPictureCells; ++k) {
-        cairo_save(cr);
-        cairo_translate(cr, 0, k * cell);
-        cairo_scale(cr, cell / 100.0, cell / 100.0);
-        drawSymbolCell(cr, static_cast<int>(symbolAt(strip, stripPositionOfCell(k))));
-        cairo_restore(cr);
+        blitSymbolCell(canvas.cr, static_cast<int>(symbolAt(strip, stripPositionOfCell(k))),
+                       canvas.scale, 0, k * cell);
     }
 }
 

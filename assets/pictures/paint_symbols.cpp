@@ -8,6 +8,7 @@
 #include "pictures/painters.h"
 #include "pictures/strip_symbols.h"
 #include "pictures/symbol_art.h"
+#include "pictures/symbol_cells.h"
 
 namespace tornel::assets {
 using namespace paint;
@@ -1197,8 +1198,8 @@ void drawSymbolCell(cairo_t* cr, int code) {
 }
 
 void paintSymbol(const Canvas& canvas) {
-    cairo_scale(canvas.cr, canvas.width / 100.0, canvas.height / 100.0);
-    drawSymbolCell(canvas.cr, canvas.index);
+    // The same pixels as the strips show: both come from the kept cell.
+    blitSymbolCell(canvas.cr, canvas.index, canvas.scale, 0, 0);
 }
 
 }  // namespace tornel::assets

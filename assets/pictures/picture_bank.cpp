@@ -6,8 +6,10 @@
 #include <cmath>
 #include <string>
 
+#include "pictures/paint_kit.h"
 #include "pictures/painters.h"
 #include "pictures/strip_symbols.h"
+#include "pictures/symbol_cells.h"
 
 namespace tornel::assets {
 namespace {
@@ -110,6 +112,10 @@ const std::vector<PictureInfo>& pictureCatalogue() {
     return catalogue;
 }
 
+void clearPictureCache() {
+    clearSymbolCells();
+}
+
 const PictureInfo* findPicture(std::string_view name) {
     const Entry* e = findEntry(name);
     return e ? &e->info : nullptr;
@@ -125,13 +131,7 @@ Bitmap renderPicture(std::string_view name, int scale) {
     cairo_surface_t* surface =
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, out.width, out.height);
     cairo_t* cr = cairo_create(surface);
-    cairo_font_options_t* fonts = cairo_font_options_create();
-    // Unhinted outlines keep text the same shape at every scale.
-    cairo_font_options_set_hint_style(fonts, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(fonts, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_antialias(fonts, CAIRO_ANTIALIAS_GRAY);
-    cairo_set_font_options(cr, fonts);
-    cairo_font_options_destroy(fonts);
+    paint::prepareContext(cr);
     // User space = the picture's twips, stretched to land exactly on the rounded pixel size.
     cairo_scale(cr, static_cast<double>(out.width) / e->info.widthTwips,
                 static_cast<double>(out.height) / e->info.heightTwips);

@@ -6,6 +6,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "pictures/line_colours.h"
@@ -230,6 +231,24 @@ TEST(StripPictures, EveryCellShowsTheSymbolOfItsStripPosition) {
             EXPECT_EQ(best, static_cast<int>(expected));
             EXPECT_LT(bestDifference, 1.0);
         }
+    }
+}
+
+TEST(StripPictures, ThreadsRenderingAtOnceGetTheSameStripsAsOneThreadAlone) {
+    // The kept symbol cells are shared between threads; start from an empty cache so the
+    // threads race to fill it.
+    const char* names[] = {"reel1", "reel3", "reel3free", "reel4"};
+    tornel::assets::clearPictureCache();
+    std::vector<Bitmap> together(std::size(names));
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        threads.emplace_back([&, i] { together[i] = renderPicture(names[i], 2); });
+    }
+    for (auto& t : threads) t.join();
+    tornel::assets::clearPictureCache();
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        SCOPED_TRACE(names[i]);
+        EXPECT_EQ(together[i].pixels, renderPicture(names[i], 2).pixels);
     }
 }
 
