@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace tornel::assets::paint {
 
@@ -88,6 +89,33 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
     cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
     cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
     cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+void roundedPolygon(cairo_t* cr, std::initializer_list<Point> corners, double r) {
+    const std::vector<Point> pts(corners);
+    const std::size_t n = pts.size();
+    cairo_new_sub_path(cr);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point& p = pts[i];
+        const Point& prev = pts[(i + n - 1) % n];
+        const Point& next = pts[(i + 1) % n];
+        // Unit vectors along both edges from the corner; the arc's centre lies on their
+        // bisector, where a circle of radius r touches both edges.
+        const double lu = std::hypot(prev.x - p.x, prev.y - p.y);
+        const double lv = std::hypot(next.x - p.x, next.y - p.y);
+        const double ux = (prev.x - p.x) / lu, uy = (prev.y - p.y) / lu;
+        const double vx = (next.x - p.x) / lv, vy = (next.y - p.y) / lv;
+        const double angle = std::acos(std::clamp(ux * vx + uy * vy, -1.0, 1.0));
+        const double along = r / std::tan(angle / 2);
+        const double bx = ux + vx, by = uy + vy, lb = std::hypot(bx, by);
+        const double centre = r / std::sin(angle / 2);
+        const double ox = p.x + bx / lb * centre, oy = p.y + by / lb * centre;
+        const double a0 = std::atan2(p.y + uy * along - oy, p.x + ux * along - ox);
+        double a1 = std::atan2(p.y + vy * along - oy, p.x + vx * along - ox);
+        if (a1 < a0) a1 += 2 * M_PI;
+        cairo_arc(cr, ox, oy, r, a0, a1);
+    }
     cairo_close_path(cr);
 }
 

@@ -73,6 +73,11 @@ void setChrome(cairo_t* cr, double x0, double y0, double x1, double y1);
 
 // Paths.
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+struct Point {
+    double x, y;
+};
+// A convex polygon, its corners listed clockwise on screen, each corner rounded by radius r.
+void roundedPolygon(cairo_t* cr, std::initializer_list<Point> corners, double r);
 void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
           double rotation = 0.0);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);

@@ -35,4 +35,8 @@ void paintMenuOpener(const Canvas& canvas);
 void paintLastBetTitle(const Canvas& canvas);
 void paintThisWinTitle(const Canvas& canvas);
 
+// Message box icons.
+void paintMessageIcon(
+    const Canvas& canvas);  // 1 information, 2 exclamation, 3 question, 4 critical
+
 }  // namespace tornel::assets

@@ -33,9 +33,17 @@ TEST(PictureCatalogue, HoldsEveryPictureTheWindowsNameWithItsSize) {
         int width, height;
     };
     std::vector<Expected> expected = {
-        {"tornel", 12300, 9030},       {"icon", 960, 960},        {"Image2", 735, 945},
-        {"btnopenmenu", 964, 980},     {"LABLASTBET", 1590, 285}, {"LABTHISWIN", 1665, 285},
+        {"tornel", 12300, 9030},
+        {"icon", 960, 960},
+        {"Image2", 735, 945},
+        {"btnopenmenu", 964, 980},
+        {"LABLASTBET", 1590, 285},
+        {"LABTHISWIN", 1665, 285},
         {"ImageList1:12", 1875, 1875},
+        {"msgicon:information", 480, 480},
+        {"msgicon:exclamation", 480, 480},
+        {"msgicon:question", 480, 480},
+        {"msgicon:critical", 480, 480},
     };
     for (int i = 1; i <= 50; ++i) expected.push_back({"linepics:" + std::to_string(i), 780, 405});
     for (int i = 1; i <= 14; ++i) expected.push_back({"symbol:" + std::to_string(i), 1875, 1875});
