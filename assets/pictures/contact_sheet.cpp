@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,6 +20,7 @@ constexpr int kStripCellsShown = 8;
 constexpr int kSheetWidth = 1800;  // pixels at scale 1
 constexpr int kLabelHeight = 18;
 constexpr int kGap = 12;
+constexpr double kLabelFont = 12;
 
 // A cairo surface holding the bitmap (premultiplied again), at most maxHeight rows.
 cairo_surface_t* toSurface(const Bitmap& b, int maxHeight) {
@@ -41,12 +43,6 @@ cairo_surface_t* toSurface(const Bitmap& b, int maxHeight) {
     return s;
 }
 
-std::string familyOf(const std::string& name, bool strip) {
-    if (strip) return "strip";
-    const auto colon = name.find(':');
-    return colon == std::string::npos ? "single" : name.substr(0, colon);
-}
-
 struct Tile {
     std::string name;
     cairo_surface_t* surface;
@@ -67,6 +63,18 @@ int main(int argc, char** argv) {
     }
     const int sheetWidth = kSheetWidth * scale;
 
+    // Label widths, measured with the font the labels are written in.
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* measure = cairo_create(scratch);
+    cairo_select_font_face(measure, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL,
+                           CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(measure, kLabelFont);
+    auto labelWidth = [&](const std::string& text) {
+        cairo_text_extents_t e;
+        cairo_text_extents(measure, text.c_str(), &e);
+        return static_cast<int>(std::ceil(e.x_advance));
+    };
+
     // Lay the pictures out in rows, in catalogue order.
     std::vector<Tile> tiles;
     int x = kGap, y = kGap, rowHeight = 0;
@@ -76,11 +84,10 @@ int main(int argc, char** argv) {
         const bool strip = info.heightTwips > info.widthTwips * 20;
         cairo_surface_t* s = toSurface(b, strip ? b.width * kStripCellsShown : b.height);
         const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-        const int tileW = std::max(w, 90), tileH = h + kLabelHeight;
-        // Each family starts a row of its own: the single pictures, each list, the strips.
-        const std::string group = familyOf(info.name, strip);
-        const bool newGroup = group != lastGroup;
-        lastGroup = group;
+        const int tileW = std::max(w, labelWidth(info.name)), tileH = h + kLabelHeight;
+        // Each family starts a row of its own.
+        const bool newGroup = info.family != lastGroup;
+        lastGroup = info.family;
         if ((x + tileW > sheetWidth - kGap || newGroup) && x > kGap) {
             x = kGap;
             y += rowHeight + kGap;
@@ -91,6 +98,8 @@ int main(int argc, char** argv) {
         rowHeight = std::max(rowHeight, tileH);
     }
     const int sheetHeight = y + rowHeight + kGap;
+    cairo_destroy(measure);
+    cairo_surface_destroy(scratch);
 
     cairo_surface_t* sheet =
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, sheetWidth, sheetHeight);
@@ -99,7 +108,7 @@ int main(int argc, char** argv) {
     cairo_paint(cr);
     cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL,
                            CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, 12);
+    cairo_set_font_size(cr, kLabelFont);
     for (const Tile& t : tiles) {
         cairo_set_source_surface(cr, t.surface, t.x, t.y);
         cairo_paint(cr);

@@ -148,6 +148,68 @@ void kangarooPath(cairo_t* cr, double x, double y, double w, double h) {
     cairo_restore(cr);
 }
 
+void suitPath(cairo_t* cr, Suit suit, double cx, double cy, double size) {
+    cairo_save(cr);
+    cairo_translate(cr, cx - size / 2, cy - size / 2);
+    cairo_scale(cr, size / 100.0, size / 100.0);
+    cairo_new_sub_path(cr);
+    switch (suit) {
+        case Suit::hearts:
+            cairo_move_to(cr, 50, 92);
+            cairo_curve_to(cr, 35, 76, 4, 57, 4, 32);
+            cairo_curve_to(cr, 4, 16, 16, 6, 29, 6);
+            cairo_curve_to(cr, 40, 6, 47, 12, 50, 21);
+            cairo_curve_to(cr, 53, 12, 60, 6, 71, 6);
+            cairo_curve_to(cr, 84, 6, 96, 16, 96, 32);
+            cairo_curve_to(cr, 96, 57, 65, 76, 50, 92);
+            break;
+        case Suit::diamonds:
+            cairo_move_to(cr, 50, 3);
+            cairo_curve_to(cr, 61, 20, 74, 36, 86, 50);
+            cairo_curve_to(cr, 74, 64, 61, 80, 50, 97);
+            cairo_curve_to(cr, 39, 80, 26, 64, 14, 50);
+            cairo_curve_to(cr, 26, 36, 39, 20, 50, 3);
+            break;
+        case Suit::spades:
+            cairo_move_to(cr, 50, 4);
+            cairo_curve_to(cr, 62, 22, 95, 38, 95, 60);
+            cairo_curve_to(cr, 95, 74, 84, 81, 73, 81);
+            cairo_curve_to(cr, 64, 81, 57, 77, 54, 70);
+            cairo_curve_to(cr, 55, 80, 59, 88, 67, 95);
+            cairo_line_to(cr, 33, 95);
+            cairo_curve_to(cr, 41, 88, 45, 80, 46, 70);
+            cairo_curve_to(cr, 43, 77, 36, 81, 27, 81);
+            cairo_curve_to(cr, 16, 81, 5, 74, 5, 60);
+            cairo_curve_to(cr, 5, 38, 38, 22, 50, 4);
+            break;
+        case Suit::clubs:
+            // Three leaves and a stem, all wound the same way so that they merge.
+            cairo_arc(cr, 50, 28, 21, 0, 2 * M_PI);
+            cairo_close_path(cr);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, 27, 58, 21, 0, 2 * M_PI);
+            cairo_close_path(cr);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, 73, 58, 21, 0, 2 * M_PI);
+            cairo_close_path(cr);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, 50, 52, 12, 0, 2 * M_PI);
+            cairo_close_path(cr);
+            cairo_new_sub_path(cr);
+            cairo_move_to(cr, 54, 58);
+            cairo_curve_to(cr, 55, 76, 59, 87, 67, 95);
+            cairo_line_to(cr, 33, 95);
+            cairo_curve_to(cr, 41, 87, 45, 76, 46, 58);
+            break;
+    }
+    cairo_close_path(cr);
+    cairo_restore(cr);
+}
+
+bool isRed(Suit suit) {
+    return suit == Suit::hearts || suit == Suit::diamonds;
+}
+
 void australiaPath(cairo_t* cr, double x, double y, double w, double h) {
     coastPath(cr, kMainland, x, y, w, h);
     coastPath(cr, kTasmania, x, y, w, h);

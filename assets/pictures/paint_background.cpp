@@ -38,9 +38,11 @@ struct MeterCaption {
     Rgb pill;  // jackpot captions sit on a coloured pill; black = plain gold caption
 };
 constexpr MeterCaption kCaptions[] = {
-    {"CREDIT", 860, 2290, true, {0, 0, 0}},      {"WIN", 4830, 5790, true, {0, 0, 0}},
-    {"GRAND", 1620, 2990, false, hex(0xD0141E)}, {"MAJOR", 5000, 6370, false, hex(0x1E5AD8)},
-    {"MINOR", 8380, 9720, false, hex(0x12965A)},
+    {"CREDIT", 860, 2290, true, {0, 0, 0}},
+    {"WIN", 4830, 5790, true, {0, 0, 0}},
+    {"GRAND", 1620, 2990, false, palette::jackpotGrand},
+    {"MAJOR", 5000, 6370, false, palette::jackpotMajor},
+    {"MINOR", 8380, 9720, false, palette::jackpotMinor},
 };
 // Vertical dividers of the meter display: x, and which row.
 constexpr struct {

@@ -233,6 +233,23 @@ void bulb(cairo_t* cr, double cx, double cy, double r, Rgb colour) {
     cairo_restore(cr);
 }
 
+void halo(cairo_t* cr, double cx, double cy, double r, Rgb colour, double alpha) {
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    setRadial(cr, cx, cy, 0, cx, cy, r,
+              {{0.0, colour, alpha}, {0.7, colour, alpha * 0.5}, {1.0, colour, 0.0}});
+    cairo_fill(cr);
+}
+
+void sparkle(cairo_t* cr, double cx, double cy, double r, double alpha) {
+    cairo_new_path(cr);
+    star(cr, cx, cy, r, r * 0.22, 4);
+    setColour(cr, {1, 1, 1}, alpha);
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy, r * 0.28, 0, 2 * M_PI);
+    cairo_fill(cr);
+}
+
 void gloss(cairo_t* cr, double x, double y, double w, double h, double r, double alpha) {
     cairo_save(cr);
     roundedRect(cr, x, y, w, h, r);

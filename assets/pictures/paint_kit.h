@@ -46,6 +46,10 @@ inline constexpr Rgb cellBlue = hex(0xA9DAFA);
 inline constexpr Rgb ink = hex(0x1A1030);
 inline constexpr Rgb red = hex(0xE0242C);
 inline constexpr Rgb redDeep = hex(0x7A0A10);
+// The colours of the three jackpots, wherever they are named.
+inline constexpr Rgb jackpotGrand = hex(0xD0141E);
+inline constexpr Rgb jackpotMajor = hex(0x1E5AD8);
+inline constexpr Rgb jackpotMinor = hex(0x12965A);
 // The rails the line markers sit on; markers fill their corners with it.
 inline constexpr Rgb rail = hex(0x0B0A28);
 }  // namespace palette
@@ -92,6 +96,10 @@ void glassWindow(cairo_t* cr, double x, double y, double w, double h, double r);
 void pathShadow(cairo_t* cr, double dx, double dy, double alpha);
 // A small glowing light bulb.
 void bulb(cairo_t* cr, double cx, double cy, double r, Rgb colour);
+// A soft coloured halo that lifts a symbol off a light ground.
+void halo(cairo_t* cr, double cx, double cy, double r, Rgb colour, double alpha);
+// A four-point white twinkle.
+void sparkle(cairo_t* cr, double cx, double cy, double r, double alpha = 0.95);
 // A white glossy highlight over the upper part of a rounded rectangle.
 void gloss(cairo_t* cr, double x, double y, double w, double h, double r, double alpha);
 

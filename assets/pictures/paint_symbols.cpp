@@ -29,25 +29,6 @@ void cellBackground(cairo_t* cr) {
     cairo_fill(cr);
 }
 
-// A soft coloured halo that lifts a symbol off the white reel.
-void halo(cairo_t* cr, double cx, double cy, double r, Rgb colour, double alpha) {
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    setRadial(cr, cx, cy, 0, cx, cy, r,
-              {{0.0, colour, alpha}, {0.7, colour, alpha * 0.5}, {1.0, colour, 0.0}});
-    cairo_fill(cr);
-}
-
-// A four-point twinkle.
-void sparkle(cairo_t* cr, double cx, double cy, double r, double alpha = 0.95) {
-    cairo_new_path(cr);
-    star(cr, cx, cy, r, r * 0.22, 4);
-    setColour(cr, {1, 1, 1}, alpha);
-    cairo_fill(cr);
-    cairo_arc(cr, cx, cy, r * 0.28, 0, 2 * M_PI);
-    cairo_fill(cr);
-}
-
 void outline(cairo_t* cr, double width, Rgb colour = kOutline, double alpha = 1.0) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -894,7 +875,7 @@ void wavingFlag(cairo_t* cr, double x, double y, double w, double h, double phas
     outline(cr, 0.9, hex(0x0A0F30));
 }
 
-void flag(cairo_t* cr) {
+void flag(cairo_t* cr, double phase) {
     halo(cr, 50, 50, 50, hex(0xFF4A3A), 0.35);
     // Pole.
     cairo_new_path(cr);
@@ -907,7 +888,7 @@ void flag(cairo_t* cr) {
               {{0.0, palette::goldPale}, {1.0, palette::goldDeep}});
     cairo_fill_preserve(cr);
     outline(cr, 0.8, palette::goldDark);
-    wavingFlag(cr, 10.6, 12, 82, 41, 0.0);
+    wavingFlag(cr, 10.6, 12, 82, 41, phase);
     // WILD in gold on a red glow.
     cairo_new_path(cr);
     ellipse(cr, 52, 79, 44, 13);
@@ -952,8 +933,21 @@ void ribbon(cairo_t* cr, double cx, double cy, double w, double h, const char* t
                   {{1, 1, 1}, hex(0xFFE27A), hex(0x4A0206), 1.0, 0.0});
 }
 
-void mapScatter(cairo_t* cr) {
-    halo(cr, 50, 46, 50, hex(0xFFB347), 0.45);
+void mapScatter(cairo_t* cr, const MapPose& pose) {
+    if (pose.rays > 0) {
+        // Turning rays of light behind the map while it is animated.
+        cairo_new_path(cr);
+        for (int i = 0; i < 12; ++i) {
+            const double a = pose.turn + i * M_PI / 6;
+            cairo_move_to(cr, 50, 46);
+            cairo_arc(cr, 50, 46, 75, a, a + M_PI / 14);
+            cairo_close_path(cr);
+        }
+        setRadial(cr, 50, 46, 8, 50, 46, 70,
+                  {{0.0, hex(0xFFD870), pose.rays}, {1.0, hex(0xFFD870), 0.0}});
+        cairo_fill(cr);
+    }
+    halo(cr, 50, 46, 50, hex(0xFFB347), 0.45 * pose.glow);
     // Parchment.
     cairo_new_path(cr);
     cairo_move_to(cr, 8, 9);
@@ -991,8 +985,21 @@ void mapScatter(cairo_t* cr) {
               {{0.0, hex(0xFFB64A)}, {0.5, hex(0xEE7A1E)}, {1.0, hex(0xB8420E)}});
     cairo_fill_preserve(cr);
     outline(cr, 1.1, hex(0x5A2406));
-    // The kangaroo bounding across it.
+    // The kangaroo bounding across it; in the air it casts a shadow on the map and
+    // leans forward.
+    if (pose.hop > 0) {
+        cairo_new_path(cr);
+        ellipse(cr, 52, 61.5, 13 - pose.hop * 4, 2.4 - pose.hop * 0.8);
+        setColour(cr, hex(0x5A2406), 0.45 - pose.hop * 0.2);
+        cairo_fill(cr);
+    }
+    cairo_save(cr);
+    cairo_translate(cr, 49, 44 - pose.hop * 10);
+    cairo_rotate(cr, pose.tilt);
+    cairo_translate(cr, -49, -44);
+    cairo_new_path(cr);
     motifs::kangarooPath(cr, 27, 26, 44, 36);
+    cairo_restore(cr);
     setColour(cr, {1, 1, 1}, 0.55);
     cairo_set_line_width(cr, 2.0);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -1005,29 +1012,87 @@ void mapScatter(cairo_t* cr) {
     setColour(cr, hex(0x7A1A10));
     cairo_fill(cr);
     ribbon(cr, 50, 86, 74, 15, "SCATTER");
+    for (const auto& twinkle : pose.twinkles) {
+        if (twinkle[2] > 0) sparkle(cr, twinkle[0], twinkle[1], twinkle[2]);
+    }
 }
 
 // ---- Bell -------------------------------------------------------------------------
 
-void bell(cairo_t* cr) {
-    halo(cr, 50, 50, 50, hex(0xFFD84A), 0.5);
-    // Rays of luck behind the bell.
-    cairo_save(cr);
-    for (int i = 0; i < 16; ++i) {
-        const double a = i * M_PI / 8;
-        cairo_move_to(cr, 50, 48);
-        cairo_arc(cr, 50, 48, 48, a, a + M_PI / 16);
-        cairo_close_path(cr);
+// The colours of a bell: the golden jackpot bell, or the blue bell of a missed chance.
+struct BellLook {
+    Rgb halo;
+    bool rays;
+    Rgb body[6];  // across the body, left to right
+    Rgb lip[4];
+    Rgb edge, bands, clapperLight, clapperDark;
+};
+constexpr BellLook kGoldBell = {
+    hex(0xFFD84A),
+    true,
+    {hex(0x8A5A05), hex(0xF2B830), hex(0xFFF4C0), hex(0xFFD24A), hex(0xD08A10), hex(0x6A3E02)},
+    {hex(0x7A4A02), hex(0xFFE680), hex(0xE8A820), hex(0x6A3E02)},
+    palette::goldDark,
+    hex(0x9A6004),
+    palette::goldPale,
+    palette::goldDeep,
+};
+constexpr BellLook kBlueBell = {
+    hex(0x8AA8D8),
+    false,
+    {hex(0x0A2260), hex(0x2F6FD0), hex(0xD6EAFF), hex(0x5C9EEE), hex(0x2456B0), hex(0x0A1E50)},
+    {hex(0x0A2050), hex(0x9ACBFF), hex(0x3A78D0), hex(0x0A1E50)},
+    hex(0x0A1A40),
+    hex(0x1A4490),
+    hex(0xDDEEFF),
+    hex(0x2A5AA8),
+};
+
+// `swing` turns the bell about the bow it hangs from (radians, positive to the right);
+// the clapper swings a little further, and a ringing bell sends out sound arcs.
+void bell(cairo_t* cr, const BellLook& look, double swing) {
+    halo(cr, 50, 50, 50, look.halo, 0.5);
+    if (look.rays) {
+        // Rays of luck behind the bell.
+        cairo_save(cr);
+        for (int i = 0; i < 16; ++i) {
+            const double a = i * M_PI / 8;
+            cairo_move_to(cr, 50, 48);
+            cairo_arc(cr, 50, 48, 48, a, a + M_PI / 16);
+            cairo_close_path(cr);
+        }
+        setRadial(cr, 50, 48, 10, 50, 48, 48,
+                  {{0.0, hex(0xFFE680), 0.6}, {1.0, hex(0xFFE680), 0.0}});
+        cairo_fill(cr);
+        cairo_restore(cr);
     }
-    setRadial(cr, 50, 48, 10, 50, 48, 48, {{0.0, hex(0xFFE680), 0.6}, {1.0, hex(0xFFE680), 0.0}});
-    cairo_fill(cr);
-    cairo_restore(cr);
+    if (std::abs(swing) > 0.05) {
+        // Sound arcs on the side the bell swings towards.
+        const double side = swing > 0 ? 1 : -1;
+        const double strength = std::min(1.0, std::abs(swing) / 0.35);
+        for (int k = 0; k < 3; ++k) {
+            const double r = 36 + k * 7;
+            const double mid = side > 0 ? 0.15 : M_PI - 0.15;
+            cairo_new_path(cr);
+            cairo_arc(cr, 50, 52, r, mid - 0.38, mid + 0.38);
+            outline(cr, 2.2 - k * 0.4, look.edge, strength * (0.75 - k * 0.2));
+        }
+    }
+    cairo_save(cr);
+    cairo_translate(cr, 50, 15);
+    cairo_rotate(cr, swing);
+    cairo_translate(cr, -50, -15);
     // Clapper.
+    cairo_save(cr);
+    cairo_translate(cr, 50, 15);
+    cairo_rotate(cr, swing * 0.35);
+    cairo_translate(cr, -50, -15);
     cairo_new_path(cr);
     cairo_arc(cr, 50, 83, 7, 0, 2 * M_PI);
-    setRadial(cr, 48, 81, 0.5, 50, 83, 7, {{0.0, palette::goldPale}, {1.0, palette::goldDeep}});
+    setRadial(cr, 48, 81, 0.5, 50, 83, 7, {{0.0, look.clapperLight}, {1.0, look.clapperDark}});
     cairo_fill_preserve(cr);
-    outline(cr, 1.2, palette::goldDark);
+    outline(cr, 1.2, look.edge);
+    cairo_restore(cr);
     // Body.
     cairo_new_path(cr);
     cairo_move_to(cr, 50, 16);
@@ -1039,14 +1104,14 @@ void bell(cairo_t* cr) {
     cairo_close_path(cr);
     pathShadow(cr, 1.8, 2.4, 0.4);
     setLinear(cr, 14, 0, 86, 0,
-              {{0.0, hex(0x8A5A05)},
-               {0.18, hex(0xF2B830)},
-               {0.3, hex(0xFFF4C0)},
-               {0.42, hex(0xFFD24A)},
-               {0.75, hex(0xD08A10)},
-               {1.0, hex(0x6A3E02)}});
+              {{0.0, look.body[0]},
+               {0.18, look.body[1]},
+               {0.3, look.body[2]},
+               {0.42, look.body[3]},
+               {0.75, look.body[4]},
+               {1.0, look.body[5]}});
     cairo_fill_preserve(cr);
-    outline(cr, 1.5, palette::goldDark);
+    outline(cr, 1.5, look.edge);
     // Lip.
     cairo_new_path(cr);
     cairo_move_to(cr, 13, 72);
@@ -1055,18 +1120,22 @@ void bell(cairo_t* cr) {
     cairo_curve_to(cr, 68, 82, 32, 82, 15, 77);
     cairo_curve_to(cr, 13, 76, 12, 74.5, 13, 72);
     cairo_close_path(cr);
-    setLinear(
-        cr, 12, 0, 88, 0,
-        {{0.0, hex(0x7A4A02)}, {0.3, hex(0xFFE680)}, {0.6, hex(0xE8A820)}, {1.0, hex(0x6A3E02)}});
+    setLinear(cr, 12, 0, 88, 0,
+              {{0.0, look.lip[0]}, {0.3, look.lip[1]}, {0.6, look.lip[2]}, {1.0, look.lip[3]}});
     cairo_fill_preserve(cr);
-    outline(cr, 1.2, palette::goldDark);
+    outline(cr, 1.2, look.edge);
     // Engraved bands.
     cairo_move_to(cr, 29.5, 46);
     cairo_curve_to(cr, 40, 49, 60, 49, 70.5, 46);
     cairo_move_to(cr, 27, 60);
     cairo_curve_to(cr, 40, 64, 60, 64, 73, 60);
-    outline(cr, 1.1, hex(0x9A6004), 0.8);
-    // Red bow on top.
+    outline(cr, 1.1, look.bands, 0.8);
+    // Shine.
+    cairo_move_to(cr, 39, 26);
+    cairo_curve_to(cr, 35, 34, 35, 48, 33, 60);
+    outline(cr, 2.4, {1, 1, 1}, 0.7);
+    cairo_restore(cr);
+    // Red bow on top, the bell's hanger.
     const Rgb bowTop = hex(0xFF4A4A), bowBottom = hex(0xA0060E);
     for (int side = -1; side <= 1; side += 2) {
         cairo_new_path(cr);
@@ -1092,12 +1161,54 @@ void bell(cairo_t* cr) {
     setColour(cr, bowTop);
     cairo_fill_preserve(cr);
     outline(cr, 0.9, hex(0x4A0206));
-    // Shine.
-    cairo_move_to(cr, 39, 26);
-    cairo_curve_to(cr, 35, 34, 35, 48, 33, 60);
-    outline(cr, 2.4, {1, 1, 1}, 0.7);
-    sparkle(cr, 78, 24, 6);
-    sparkle(cr, 22, 30, 3.5, 0.8);
+    if (look.rays) {
+        sparkle(cr, 78, 24, 6);
+        sparkle(cr, 22, 30, 3.5, 0.8);
+    }
+}
+
+// A yellow hand giving the thumbs down, its fist at (cx, cy): the curled fingers stacked
+// on the left, the thumb pointing down below the fist, the cuff above.
+void thumbsDown(cairo_t* cr, double cx, double cy, double size) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, size / 40, size / 40);
+    const Rgb skin = hex(0xFFC83D), skinDark = hex(0xE08A00), edge = hex(0x6A3A00);
+    auto skinFill = [&](double x0, double x1) {
+        setLinear(cr, x0, 0, x1, 0, {{0.0, lighter(skin, 0.35)}, {1.0, skinDark}});
+    };
+    // Cuff.
+    cairo_new_path(cr);
+    roundedRect(cr, -7, -24, 20, 9, 2);
+    setLinear(cr, 0, -24, 0, -15, {{0.0, hex(0x5AA0FF)}, {1.0, hex(0x1A4FB0)}});
+    cairo_fill_preserve(cr);
+    outline(cr, 1.4, hex(0x0A2050));
+    // Back of the hand.
+    cairo_new_path(cr);
+    roundedRect(cr, -8, -17, 20, 24, 7);
+    skinFill(-8, 12);
+    cairo_fill_preserve(cr);
+    outline(cr, 1.6, edge);
+    // Thumb, pointing down.
+    cairo_new_path(cr);
+    roundedRect(cr, 1, 0, 9, 21, 4.5);
+    skinFill(1, 10);
+    cairo_fill_preserve(cr);
+    outline(cr, 1.6, edge);
+    cairo_new_path(cr);
+    roundedRect(cr, 2.8, 14.5, 5.4, 4.8, 2);
+    setColour(cr, hex(0xFFEDC0));
+    cairo_fill_preserve(cr);
+    outline(cr, 0.8, edge, 0.7);
+    // Four curled fingers stacked down the front of the fist.
+    for (int f = 0; f < 4; ++f) {
+        cairo_new_path(cr);
+        roundedRect(cr, -15, -16 + f * 5.6, 16, 5.8, 2.9);
+        skinFill(-15, 1);
+        cairo_fill_preserve(cr);
+        outline(cr, 1.3, edge);
+    }
+    cairo_restore(cr);
 }
 
 // ---- Title logo -------------------------------------------------------------------
@@ -1182,18 +1293,47 @@ void drawSymbolCell(cairo_t* cr, int code) {
             bridge(cr);
             break;
         case Symbol::flag:
-            flag(cr);
+            flag(cr, 0.0);
             break;
         case Symbol::map:
-            mapScatter(cr);
+            mapScatter(cr, MapPose{});
             break;
         case Symbol::bell:
-            bell(cr);
+            bell(cr, kGoldBell, 0.0);
             break;
         case Symbol::logo:
             logo(cr);
             break;
     }
+    cairo_restore(cr);
+}
+
+void drawMapCell(cairo_t* cr, const MapPose& pose) {
+    cairo_save(cr);
+    cellBackground(cr);
+    mapScatter(cr, pose);
+    cairo_restore(cr);
+}
+
+void drawWildFlagCell(cairo_t* cr, double phase) {
+    cairo_save(cr);
+    cellBackground(cr);
+    flag(cr, phase);
+    cairo_restore(cr);
+}
+
+void drawBellCell(cairo_t* cr, double swing) {
+    cairo_save(cr);
+    cellBackground(cr);
+    bell(cr, kGoldBell, swing);
+    cairo_restore(cr);
+}
+
+void drawSadBellCell(cairo_t* cr) {
+    cairo_save(cr);
+    cellBackground(cr);
+    bell(cr, kBlueBell, 0.0);
+    thumbsDown(cr, 74, 62, 40);
     cairo_restore(cr);
 }
 

@@ -23,11 +23,21 @@ void paintIcon(const Canvas& canvas);
 // Symbols and strips.
 void paintSymbol(const Canvas& canvas);         // index = symbol code 1..14
 void paintPlainCell(const Canvas& canvas);      // the light-blue overlay square
+void paintImageList1(const Canvas& canvas);     // map, multiplier balls, waving flag
+void paintMorphing(const Canvas& canvas);       // the jackpot bell
 void paintStrip(const Canvas& canvas);          // index = reel 1..5
 void paintFreeSpinStrip(const Canvas& canvas);  // index = reel 2..4
 
 // Line markers.
 void paintLineMarker(const Canvas& canvas);  // index 1..25 lit, 26..50 unlit
+
+// The jackpot sequence.
+void paintJackpotFrame(const Canvas& canvas);
+void paintJackpotBall(const Canvas& canvas);    // index 1 plain, 2 and 3 glints
+void paintJackpotBanner(const Canvas& canvas);  // jackpotwin 1..12
+
+// The gamble's cards.
+void paintCard(const Canvas& canvas);  // imagelistcards 1..24
 
 // Buttons and captions.
 void paintExitButton(const Canvas& canvas);
@@ -35,8 +45,7 @@ void paintMenuOpener(const Canvas& canvas);
 void paintLastBetTitle(const Canvas& canvas);
 void paintThisWinTitle(const Canvas& canvas);
 
-// Message box icons.
-void paintMessageIcon(
-    const Canvas& canvas);  // 1 information, 2 exclamation, 3 question, 4 critical
+// Message box icons: index 1 information, 2 exclamation, 3 question, 4 critical.
+void paintMessageIcon(const Canvas& canvas);
 
 }  // namespace tornel::assets

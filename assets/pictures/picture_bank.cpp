@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "pictures/jackpot_ring.h"
 #include "pictures/paint_kit.h"
 #include "pictures/painters.h"
 #include "pictures/strip_symbols.h"
@@ -21,9 +22,23 @@ constexpr int kStripHeight = kCell * kStripPictureCells;
 
 // The one table of the bank. A list row stands for the pictures "name:first" ..
 // "name:last", each painted with its own index; a single row is the picture `name`,
-// painted with index `first` (the reel number of a strip, else 0).
+// painted with index `first` (the reel number of a strip, the look of a shared painter,
+// else 0). `group` is the family the contact sheet gives a row of its own.
+//
+// The image lists, index by index:
+//   ImageList1      1-8 map scatter (1-7 one hop of the kangaroo per loop, 8 lit up at
+//                   rest), 9 ball x2, 10 ball x5, 11 ball x10, 12 plain light-blue cell,
+//                   13-20 the wild flag waving (one wave per loop)
+//   morphing        1 still bell, 2-7 the bell swinging (one swing per loop),
+//                   8 blue bell with a thumbs-down
+//   linepics        1-25 lit markers of lines 1-25, 26-50 unlit markers of lines 1-25
+//   imagelistcards  1-4 aces of hearts, clubs, diamonds, spades; 5 card back; 6-9 small
+//                   hearts, clubs, diamonds, spades; 10-24 the back peeling off the face
+//   jackpotwin      1-4 MINOR, 5-8 MAJOR, 9-12 GRAND jackpot banner, four sparkle frames
+//   symbol          1-14 the symbols by their codes (strip_symbols.h)
 enum class Kind { single, list };
 struct Family {
+    const char* group;
     const char* name;
     Kind kind;
     int first;
@@ -33,27 +48,47 @@ struct Family {
     Painter painter;
 };
 constexpr Family kFamilies[] = {
-    {"tornel", Kind::single, 0, 0, 12300, 9030, paintMainWindow},
-    {"icon", Kind::single, 0, 0, 960, 960, paintIcon},
-    {"Image2", Kind::single, 0, 0, 735, 945, paintExitButton},
-    {"btnopenmenu", Kind::single, 0, 0, 964, 980, paintMenuOpener},
-    {"LABLASTBET", Kind::single, 0, 0, 1590, 285, paintLastBetTitle},
-    {"LABTHISWIN", Kind::single, 0, 0, 1665, 285, paintThisWinTitle},
-    {"msgicon:information", Kind::single, 1, 1, 480, 480, paintMessageIcon},
-    {"msgicon:exclamation", Kind::single, 2, 2, 480, 480, paintMessageIcon},
-    {"msgicon:question", Kind::single, 3, 3, 480, 480, paintMessageIcon},
-    {"msgicon:critical", Kind::single, 4, 4, 480, 480, paintMessageIcon},
-    {"linepics", Kind::list, 1, 50, 780, 405, paintLineMarker},
-    {"ImageList1", Kind::list, 12, 12, kCell, kCell, paintPlainCell},
-    {"symbol", Kind::list, 1, 14, kCell, kCell, paintSymbol},
-    {"reel1", Kind::single, 1, 1, kCell, kStripHeight, paintStrip},
-    {"reel2", Kind::single, 2, 2, kCell, kStripHeight, paintStrip},
-    {"reel3", Kind::single, 3, 3, kCell, kStripHeight, paintStrip},
-    {"reel4", Kind::single, 4, 4, kCell, kStripHeight, paintStrip},
-    {"reel5", Kind::single, 5, 5, kCell, kStripHeight, paintStrip},
-    {"reel2free", Kind::single, 2, 2, kCell, kStripHeight, paintFreeSpinStrip},
-    {"reel3free", Kind::single, 3, 3, kCell, kStripHeight, paintFreeSpinStrip},
-    {"reel4free", Kind::single, 4, 4, kCell, kStripHeight, paintFreeSpinStrip},
+    // The main window, its corner buttons, meter captions and icon.
+    {"window", "tornel", Kind::single, 0, 0, 12300, 9030, paintMainWindow},
+    {"window", "icon", Kind::single, 0, 0, 960, 960, paintIcon},
+    {"window", "Image2", Kind::single, 0, 0, 735, 945, paintExitButton},
+    {"window", "btnopenmenu", Kind::single, 0, 0, 964, 980, paintMenuOpener},
+    {"window", "LABLASTBET", Kind::single, 0, 0, 1590, 285, paintLastBetTitle},
+    {"window", "LABTHISWIN", Kind::single, 0, 0, 1665, 285, paintThisWinTitle},
+    // The message box icons.
+    {"msgicon", "msgicon:information", Kind::single, 1, 1, 480, 480, paintMessageIcon},
+    {"msgicon", "msgicon:exclamation", Kind::single, 2, 2, 480, 480, paintMessageIcon},
+    {"msgicon", "msgicon:question", Kind::single, 3, 3, 480, 480, paintMessageIcon},
+    {"msgicon", "msgicon:critical", Kind::single, 4, 4, 480, 480, paintMessageIcon},
+    // The reels: line markers, symbols, cell overlays and strips.
+    {"linepics", "linepics", Kind::list, 1, 50, 780, 405, paintLineMarker},
+    {"symbol", "symbol", Kind::list, 1, 14, kCell, kCell, paintSymbol},
+    {"ImageList1", "ImageList1", Kind::list, 1, 11, kCell, kCell, paintImageList1},
+    {"ImageList1", "ImageList1", Kind::list, 12, 12, kCell, kCell, paintPlainCell},
+    {"ImageList1", "ImageList1", Kind::list, 13, 20, kCell, kCell, paintImageList1},
+    {"morphing", "morphing", Kind::list, 1, 8, kCell, kCell, paintMorphing},
+    {"strip", "reel1", Kind::single, 1, 1, kCell, kStripHeight, paintStrip},
+    {"strip", "reel2", Kind::single, 2, 2, kCell, kStripHeight, paintStrip},
+    {"strip", "reel3", Kind::single, 3, 3, kCell, kStripHeight, paintStrip},
+    {"strip", "reel4", Kind::single, 4, 4, kCell, kStripHeight, paintStrip},
+    {"strip", "reel5", Kind::single, 5, 5, kCell, kStripHeight, paintStrip},
+    {"strip", "reel2free", Kind::single, 2, 2, kCell, kStripHeight, paintFreeSpinStrip},
+    {"strip", "reel3free", Kind::single, 3, 3, kCell, kStripHeight, paintFreeSpinStrip},
+    {"strip", "reel4free", Kind::single, 4, 4, kCell, kStripHeight, paintFreeSpinStrip},
+    // The jackpot sequence.
+    {"jackpot", "jackpotframe", Kind::single, 0, 0, kJackpotFrameWidth, kJackpotFrameHeight,
+     paintJackpotFrame},
+    {"jackpot", "jackpotball11", Kind::single, 1, 1, kJackpotBallSize, kJackpotBallSize,
+     paintJackpotBall},
+    {"jackpot", "jackpotball21", Kind::single, 2, 2, kJackpotBallSize, kJackpotBallSize,
+     paintJackpotBall},
+    {"jackpot", "jackpotball31", Kind::single, 3, 3, kJackpotBallSize, kJackpotBallSize,
+     paintJackpotBall},
+    {"jackpotwin", "jackpotwin", Kind::list, 1, 12, kJackpotBannerWidth, kJackpotBannerHeight,
+     paintJackpotBanner},
+    // The gamble's cards.
+    {"imagelistcards", "imagelistcards", Kind::list, 1, 24, 1500, 2295,
+     paintCard},  // 100 x 153 pixels
 };
 
 struct Entry {
@@ -65,16 +100,18 @@ struct Entry {
 const std::vector<Entry>& entries() {
     static const std::vector<Entry> all = [] {
         std::vector<Entry> list;
+        auto add = [&](const char* group, std::string name, int w, int h, Painter painter,
+                       int index) {
+            list.push_back({{std::move(name), w, h, group}, painter, index});
+        };
         for (const Family& f : kFamilies) {
             if (f.kind == Kind::single) {
-                list.push_back({{f.name, f.widthTwips, f.heightTwips}, f.painter, f.first});
-                continue;
-            }
-            for (int i = f.first; i <= f.last; ++i) {
-                list.push_back(
-                    {{std::string(f.name) + ":" + std::to_string(i), f.widthTwips, f.heightTwips},
-                     f.painter,
-                     i});
+                add(f.group, f.name, f.widthTwips, f.heightTwips, f.painter, f.first);
+            } else {
+                for (int i = f.first; i <= f.last; ++i) {
+                    add(f.group, std::string(f.name) + ":" + std::to_string(i), f.widthTwips,
+                        f.heightTwips, f.painter, i);
+                }
             }
         }
         return list;

@@ -18,6 +18,7 @@ struct PictureInfo {
     std::string name;
     int widthTwips;
     int heightTwips;
+    std::string family;  // the group of pictures it belongs to, for review
 };
 const std::vector<PictureInfo>& pictureCatalogue();     // every picture the bank can draw
 const PictureInfo* findPicture(std::string_view name);  // nullptr when unknown

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "pictures/jackpot_ring.h"
 #include "pictures/line_colours.h"
 #include "pictures/picture_bank.h"
 #include "pictures/strip_symbols.h"
@@ -39,14 +40,26 @@ TEST(PictureCatalogue, HoldsEveryPictureTheWindowsNameWithItsSize) {
         {"btnopenmenu", 964, 980},
         {"LABLASTBET", 1590, 285},
         {"LABTHISWIN", 1665, 285},
-        {"ImageList1:12", 1875, 1875},
         {"msgicon:information", 480, 480},
         {"msgicon:exclamation", 480, 480},
         {"msgicon:question", 480, 480},
         {"msgicon:critical", 480, 480},
+        {"jackpotframe", 10095, 5790},
+        {"jackpotball11", 1800, 1800},
+        {"jackpotball21", 1800, 1800},
+        {"jackpotball31", 1800, 1800},
     };
-    for (int i = 1; i <= 50; ++i) expected.push_back({"linepics:" + std::to_string(i), 780, 405});
-    for (int i = 1; i <= 14; ++i) expected.push_back({"symbol:" + std::to_string(i), 1875, 1875});
+    // The image lists, with the number of pictures each holds.
+    auto list = [&](const std::string& name, int count, int width, int height) {
+        for (int i = 1; i <= count; ++i)
+            expected.push_back({name + ":" + std::to_string(i), width, height});
+    };
+    list("linepics", 50, 780, 405);
+    list("symbol", 14, 1875, 1875);
+    list("ImageList1", 20, 1875, 1875);
+    list("morphing", 8, 1875, 1875);
+    list("imagelistcards", 24, 1500, 2295);  // 100 x 153 pixels
+    list("jackpotwin", 12, 6645, 855);
     for (const char* strip :
          {"reel1", "reel2", "reel3", "reel4", "reel5", "reel2free", "reel3free", "reel4free"}) {
         expected.push_back({strip, 1875, 54375});
@@ -67,8 +80,10 @@ TEST(PictureCatalogue, HoldsEveryPictureTheWindowsNameWithItsSize) {
 }
 
 TEST(PictureCatalogue, UnknownNamesAreNotFound) {
-    for (const char* name : {"", "Tornel", "linepics", "linepics:0", "linepics:51", "symbol:15",
-                             "ImageList1:11", "reel6", "reel1free", "reel5free", "symbol:01"}) {
+    for (const char* name :
+         {"", "Tornel", "linepics", "linepics:0", "linepics:51", "symbol:15", "ImageList1:0",
+          "ImageList1:21", "morphing:9", "imagelistcards:25", "jackpotwin:13", "payline:6",
+          "pplay:0", "msgicon:warning", "reel6", "reel1free", "reel5free", "symbol:01"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(findPicture(name), nullptr);
     }
@@ -258,6 +273,116 @@ TEST(StripPictures, ThreadsRenderingAtOnceGetTheSameStripsAsOneThreadAlone) {
         SCOPED_TRACE(names[i]);
         EXPECT_EQ(together[i].pixels, renderPicture(names[i], 2).pixels);
     }
+}
+
+// ---- Shared helpers of the sections below --------------------------------------------
+
+std::uint32_t alphaAt(const Bitmap& b, int x, int y) {
+    return b.pixels[static_cast<std::size_t>(y) * b.width + x] >> 24;
+}
+
+// Mean absolute channel difference of two bitmaps of one size.
+double pictureDifference(const Bitmap& a, const Bitmap& b) {
+    double sum = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            sum +=
+                std::abs(int((a.pixels[i] >> shift) & 0xFF) - int((b.pixels[i] >> shift) & 0xFF));
+        }
+    }
+    return sum / (a.pixels.size() * 4.0);
+}
+
+// ---- Animations ---------------------------------------------------------------------
+
+TEST(Animations, LoopsStepEvenlyIncludingTheStepBackToTheFirstFrame) {
+    // A loop that jumps (a frame missing or shown twice) has one step far larger or
+    // smaller than the others; the step from the last frame to the first counts too.
+    struct Loop {
+        const char* list;
+        int first, last;
+    };
+    for (const Loop& loop :
+         {Loop{"ImageList1", 13, 20}, Loop{"ImageList1", 1, 7}, Loop{"morphing", 2, 7}}) {
+        SCOPED_TRACE(std::string(loop.list) + " " + std::to_string(loop.first));
+        std::vector<Bitmap> frames;
+        for (int i = loop.first; i <= loop.last; ++i) {
+            frames.push_back(renderPicture(std::string(loop.list) + ":" + std::to_string(i), 1));
+        }
+        std::vector<double> steps;
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            steps.push_back(pictureDifference(frames[i], frames[(i + 1) % frames.size()]));
+        }
+        const auto [low, high] = std::minmax_element(steps.begin(), steps.end());
+        EXPECT_GT(*low, 0.3) << "two frames alike";
+        EXPECT_LT(*high, *low * 2.5) << "the loop jumps";
+    }
+}
+
+// ---- Cards --------------------------------------------------------------------------
+
+TEST(Cards, AreTransparentOutsideTheCardAndWhereThePeeledBackShowsTheFace) {
+    for (int i = 1; i <= 24; ++i) {
+        SCOPED_TRACE("imagelistcards:" + std::to_string(i));
+        const Bitmap card = renderPicture("imagelistcards:" + std::to_string(i), 1);
+        ASSERT_EQ(card.width, 100);
+        ASSERT_EQ(card.height, 153);
+        EXPECT_EQ(alphaAt(card, 0, 0), 0u);
+        EXPECT_EQ(alphaAt(card, 99, 152), 0u);
+    }
+    const Bitmap ace = renderPicture("imagelistcards:1", 1);
+    const Bitmap covered = renderPicture("imagelistcards:10", 1);
+    const Bitmap bare = renderPicture("imagelistcards:24", 1);
+    EXPECT_EQ(alphaAt(ace, 50, 76), 255u);
+    EXPECT_EQ(alphaAt(covered, 50, 76), 255u);
+    EXPECT_EQ(alphaAt(bare, 50, 76), 0u);
+    EXPECT_EQ(alphaAt(bare, 92, 145), 0u);
+    // Frame by frame the back uncovers more of the face.
+    auto opaque = [](const Bitmap& b) {
+        return std::count_if(b.pixels.begin(), b.pixels.end(),
+                             [](std::uint32_t p) { return (p >> 24) == 0xFF; });
+    };
+    for (int i = 10; i < 24; ++i) {
+        SCOPED_TRACE("peel frame " + std::to_string(i));
+        EXPECT_GT(opaque(renderPicture("imagelistcards:" + std::to_string(i), 1)),
+                  opaque(renderPicture("imagelistcards:" + std::to_string(i + 1), 1)));
+    }
+}
+
+// ---- Jackpot ------------------------------------------------------------------------
+
+TEST(JackpotRing, TilesPayOneGrandThreeMajorsAndTwelveMinorsAndShowTheirColour) {
+    using tornel::assets::Jackpot;
+    using tornel::assets::kJackpotRing;
+    const Bitmap frame = renderPicture("jackpotframe", 1);
+    int counts[3] = {};
+    for (std::size_t p = 0; p < kJackpotRing.size(); ++p) {
+        SCOPED_TRACE("position " + std::to_string(p + 1));
+        const auto& tile = kJackpotRing[p];
+        ++counts[static_cast<int>(tile.prize)];
+        // The tile's face beside the socket the ball lands in (the middle of the ball
+        // picture): red for the grand, blue for a major, green for a minor.
+        const int x = expectedPixels(tile.ballLeft + 900 - 600, 1);
+        const int y = expectedPixels(tile.ballTop + 900 + 200, 1);
+        const std::uint32_t pixel = frame.pixels[static_cast<std::size_t>(y) * frame.width + x];
+        const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+        switch (tile.prize) {
+            case Jackpot::grand:
+                EXPECT_GT(r, std::max(g, b) + 40);
+                break;
+            case Jackpot::major:
+                EXPECT_GT(b, std::max(r, g) + 40);
+                break;
+            case Jackpot::minor:
+                EXPECT_GT(g, std::max(r, b) + 30);
+                break;
+        }
+    }
+    EXPECT_EQ(counts[static_cast<int>(Jackpot::grand)], 1);
+    EXPECT_EQ(counts[static_cast<int>(Jackpot::major)], 3);
+    EXPECT_EQ(counts[static_cast<int>(Jackpot::minor)], 12);
+    EXPECT_EQ(kJackpotRing[3].prize, Jackpot::grand);
+    for (int major : {7, 10, 13}) EXPECT_EQ(kJackpotRing[major - 1].prize, Jackpot::major);
 }
 
 }  // namespace
