@@ -201,6 +201,42 @@ void glassWindow(cairo_t* cr, double x, double y, double w, double h, double r) 
     cairo_restore(cr);
 }
 
+void buttonFace(cairo_t* cr, double x, double y, double w, double h, Rgb colour, bool pressed) {
+    const double unit = std::min(w, h), r = unit * 0.21;
+    cairo_save(cr);
+    cairo_new_path(cr);
+    roundedRect(cr, x, y, w, h, r);
+    if (!pressed) pathShadow(cr, unit * 0.02, unit * 0.04, 0.55);
+    if (pressed) {
+        setLinear(
+            cr, 0, y, 0, y + h,
+            {{0.0, darker(colour, 0.2)}, {0.5, darker(colour, 0.35)}, {1.0, darker(colour, 0.6)}});
+    } else {
+        setLinear(cr, 0, y, 0, y + h,
+                  {{0.0, lighter(colour, 0.4)}, {0.5, colour}, {1.0, darker(colour, 0.45)}});
+    }
+    cairo_fill(cr);
+    if (pressed) {
+        // Pushed in: the face lies in the shadow of the rim.
+        cairo_save(cr);
+        roundedRect(cr, x, y, w, h, r);
+        cairo_clip(cr);
+        cairo_rectangle(cr, x, y, w, h);
+        setLinear(cr, 0, y, 0, y + h * 0.3, {{0.0, {0, 0, 0}, 0.55}, {1.0, {0, 0, 0}, 0.0}});
+        cairo_fill(cr);
+        cairo_restore(cr);
+    } else {
+        gloss(cr, x, y, w, h, r, 0.45);
+    }
+    bevelFrame(cr, x, y, w, h, r, unit * 0.058, true);
+    if (pressed) {
+        roundedRect(cr, x, y, w, h, r);
+        setColour(cr, {0, 0, 0}, 0.28);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
 void pathShadow(cairo_t* cr, double dx, double dy, double alpha) {
     cairo_path_t* path = cairo_copy_path(cr);
     cairo_save(cr);

@@ -92,6 +92,9 @@ void bevelFrame(cairo_t* cr, double x, double y, double w, double h, double r, d
                 bool gold);
 // A dark glass window sunk into the panel, with an inner shadow and a faint reflection.
 void glassWindow(cairo_t* cr, double x, double y, double w, double h, double r);
+// A glossy push button's face in `colour` with a gold rim, raised or pressed in; the
+// captions are the caller's.
+void buttonFace(cairo_t* cr, double x, double y, double w, double h, Rgb colour, bool pressed);
 // Soft drop shadow of the current path (the path is kept).
 void pathShadow(cairo_t* cr, double dx, double dy, double alpha);
 // A small glowing light bulb.

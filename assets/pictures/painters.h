@@ -31,12 +31,37 @@ void paintFreeSpinStrip(const Canvas& canvas);  // index = reel 2..4
 // Line markers.
 void paintLineMarker(const Canvas& canvas);  // index 1..25 lit, 26..50 unlit
 
+// The button panel.
+void paintPanelButton(const Canvas& canvas);  // index = row of kPanelButtons
+void paintButtonPanel(const Canvas& canvas);
+void paintDollarCoin(const Canvas& canvas);
+void paintHalfCoin(const Canvas& canvas);
+
+// Feature banners and boards.
+void paintFreeGamesBanner(const Canvas& canvas);
+void paintSpinsLeftBanner(const Canvas& canvas);
+void paintCompletedBanner(const Canvas& canvas);
+void paintMultiplierBoard(const Canvas& canvas);
+void paintNoMoneyPanel(const Canvas& canvas);
+void paintTakeWin(const Canvas& canvas);
+void paintReturnToGame(const Canvas& canvas);
+
+// The pay table window.
+void paintPayTable(const Canvas& canvas);
+
+// The menu.
+void paintMenuPanel(const Canvas& canvas);
+void paintMenuButton(const Canvas& canvas);  // 1 about, 2 pay table, 3 paylines, 4 exit
+
 // The jackpot sequence.
 void paintJackpotFrame(const Canvas& canvas);
 void paintJackpotBall(const Canvas& canvas);    // index 1 plain, 2 and 3 glints
 void paintJackpotBanner(const Canvas& canvas);  // jackpotwin 1..12
 
-// The gamble's cards.
+// The gamble panel and its cards.
+void paintGamblePanel(const Canvas& canvas);
+void paintGambleWin(const Canvas& canvas);
+void paintGambleLose(const Canvas& canvas);
 void paintCard(const Canvas& canvas);  // imagelistcards 1..24
 
 // Buttons and captions.

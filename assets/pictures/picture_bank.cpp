@@ -6,9 +6,11 @@
 #include <cmath>
 #include <string>
 
+#include "pictures/feature_pictures.h"
 #include "pictures/jackpot_ring.h"
 #include "pictures/paint_kit.h"
 #include "pictures/painters.h"
+#include "pictures/panel_buttons.h"
 #include "pictures/strip_symbols.h"
 #include "pictures/symbol_cells.h"
 
@@ -36,6 +38,8 @@ constexpr int kStripHeight = kCell * kStripPictureCells;
 //                   hearts, clubs, diamonds, spades; 10-24 the back peeling off the face
 //   jackpotwin      1-4 MINOR, 5-8 MAJOR, 9-12 GRAND jackpot banner, four sparkle frames
 //   symbol          1-14 the symbols by their codes (strip_symbols.h)
+// Arrays of controls with pictures of their own are named "control:index" too: the
+// panel's payline:1-5 and pplay:1-6 (panel_buttons.h).
 enum class Kind { single, list };
 struct Family {
     const char* group;
@@ -60,6 +64,13 @@ constexpr Family kFamilies[] = {
     {"msgicon", "msgicon:exclamation", Kind::single, 2, 2, 480, 480, paintMessageIcon},
     {"msgicon", "msgicon:question", Kind::single, 3, 3, 480, 480, paintMessageIcon},
     {"msgicon", "msgicon:critical", Kind::single, 4, 4, 480, 480, paintMessageIcon},
+    // The menu and the pay table window.
+    {"menu", "menupic", Kind::single, 0, 0, 1815, 2655, paintMenuPanel},
+    {"menu", "about", Kind::single, 1, 1, 1560, 510, paintMenuButton},
+    {"menu", "mnuviewpaytable", Kind::single, 2, 2, 1560, 510, paintMenuButton},
+    {"menu", "viewpaylines", Kind::single, 3, 3, 1560, 510, paintMenuButton},
+    {"menu", "xit", Kind::single, 4, 4, 1560, 510, paintMenuButton},
+    {"paytable", "tornelpays", Kind::single, 0, 0, 7470, 8250, paintPayTable},
     // The reels: line markers, symbols, cell overlays and strips.
     {"linepics", "linepics", Kind::list, 1, 50, 780, 405, paintLineMarker},
     {"symbol", "symbol", Kind::list, 1, 14, kCell, kCell, paintSymbol},
@@ -75,6 +86,21 @@ constexpr Family kFamilies[] = {
     {"strip", "reel2free", Kind::single, 2, 2, kCell, kStripHeight, paintFreeSpinStrip},
     {"strip", "reel3free", Kind::single, 3, 3, kCell, kStripHeight, paintFreeSpinStrip},
     {"strip", "reel4free", Kind::single, 4, 4, kCell, kStripHeight, paintFreeSpinStrip},
+    // The button panel (its buttons are added from panel_buttons.h) and the coin animation.
+    {"panel", "panfreespin", Kind::single, 0, 0, kPanelWidth, kPanelHeight, paintButtonPanel},
+    {"panel", "dollar1", Kind::single, 0, 0, kDollarWidth, kDollarHeight, paintDollarCoin},
+    {"panel", "halfcoin1", Kind::single, 0, 0, kHalfCoinWidth, kHalfCoinHeight, paintHalfCoin},
+    // Free spins, the multiplier board, the credit warning, take win, back to the game.
+    {"features", "ctlfrees1", Kind::single, 0, 0, kFreeGamesBannerWidth, kFreeGamesBannerHeight,
+     paintFreeGamesBanner},
+    {"features", "ctrlfreesleft1", Kind::single, 0, 0, kSpinsLeftBannerWidth,
+     kSpinsLeftBannerHeight, paintSpinsLeftBanner},
+    {"features", "freespinscompleted1", Kind::single, 0, 0, kCompletedBannerWidth,
+     kCompletedBannerHeight, paintCompletedBanner},
+    {"features", "multiplyer", Kind::single, 0, 0, kBoardWidth, kBoardHeight, paintMultiplierBoard},
+    {"features", "pannomoney", Kind::single, 0, 0, 9405, 2220, paintNoMoneyPanel},
+    {"features", "takewin", Kind::single, 0, 0, 1575, 735, paintTakeWin},
+    {"features", "Btnreturn2game", Kind::single, 0, 0, 9060, 1260, paintReturnToGame},
     // The jackpot sequence.
     {"jackpot", "jackpotframe", Kind::single, 0, 0, kJackpotFrameWidth, kJackpotFrameHeight,
      paintJackpotFrame},
@@ -86,7 +112,10 @@ constexpr Family kFamilies[] = {
      paintJackpotBall},
     {"jackpotwin", "jackpotwin", Kind::list, 1, 12, kJackpotBannerWidth, kJackpotBannerHeight,
      paintJackpotBanner},
-    // The gamble's cards.
+    // The gamble.
+    {"gamble", "pandouble", Kind::single, 0, 0, 4080, 5880, paintGamblePanel},
+    {"gamble", "gamblewin", Kind::single, 0, 0, 2250, 450, paintGambleWin},
+    {"gamble", "gamblelose", Kind::single, 0, 0, 2250, 450, paintGambleLose},
     {"imagelistcards", "imagelistcards", Kind::list, 1, 24, 1500, 2295,
      paintCard},  // 100 x 153 pixels
 };
@@ -111,6 +140,13 @@ const std::vector<Entry>& entries() {
                 for (int i = f.first; i <= f.last; ++i) {
                     add(f.group, std::string(f.name) + ":" + std::to_string(i), f.widthTwips,
                         f.heightTwips, f.painter, i);
+                }
+            }
+            if (std::string_view(f.name) == "panfreespin") {
+                // The panel's buttons come from the panel's own table, which also places them.
+                for (std::size_t i = 0; i < kPanelButtons.size(); ++i) {
+                    const PanelButton& b = kPanelButtons[i];
+                    add("panel", b.name, b.width, b.height, paintPanelButton, static_cast<int>(i));
                 }
             }
         }

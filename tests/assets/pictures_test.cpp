@@ -9,8 +9,10 @@
 #include <thread>
 #include <vector>
 
+#include "pictures/feature_pictures.h"
 #include "pictures/jackpot_ring.h"
 #include "pictures/line_colours.h"
+#include "pictures/panel_buttons.h"
 #include "pictures/picture_bank.h"
 #include "pictures/strip_symbols.h"
 
@@ -44,10 +46,49 @@ TEST(PictureCatalogue, HoldsEveryPictureTheWindowsNameWithItsSize) {
         {"msgicon:exclamation", 480, 480},
         {"msgicon:question", 480, 480},
         {"msgicon:critical", 480, 480},
+        {"menupic", 1815, 2655},
+        {"about", 1560, 510},
+        {"mnuviewpaytable", 1560, 510},
+        {"viewpaylines", 1560, 510},
+        {"xit", 1560, 510},
+        {"tornelpays", 7470, 8250},
+        {"panfreespin", 12060, 2085},
+        {"payline:1", 915, 615},
+        {"payline:2", 900, 630},
+        {"payline:3", 885, 615},
+        {"payline:4", 840, 630},
+        {"payline:5", 840, 630},
+        {"pplay:1", 945, 660},
+        {"pplay:2", 930, 660},
+        {"pplay:3", 900, 660},
+        {"pplay:4", 870, 660},
+        {"pplay:5", 840, 660},
+        {"pplay:6", 855, 660},
+        {"coinsin", 960, 690},
+        {"notes", 1155, 660},
+        {"autoplayon", 840, 630},
+        {"autoplayoff", 855, 615},
+        {"btnoptions", 1140, 615},
+        {"doublebutton", 1590, 1455},
+        {"dollar1", 1095, 735},
+        {"halfcoin1", 615, 735},
+        {"ctlfrees1", tornel::assets::kFreeGamesBannerWidth,
+         tornel::assets::kFreeGamesBannerHeight},
+        {"ctrlfreesleft1", tornel::assets::kSpinsLeftBannerWidth,
+         tornel::assets::kSpinsLeftBannerHeight},
+        {"freespinscompleted1", tornel::assets::kCompletedBannerWidth,
+         tornel::assets::kCompletedBannerHeight},
+        {"multiplyer", tornel::assets::kBoardWidth, tornel::assets::kBoardHeight},
+        {"pannomoney", 9405, 2220},
+        {"takewin", 1575, 735},
+        {"Btnreturn2game", 9060, 1260},
         {"jackpotframe", 10095, 5790},
         {"jackpotball11", 1800, 1800},
         {"jackpotball21", 1800, 1800},
         {"jackpotball31", 1800, 1800},
+        {"pandouble", 4080, 5880},
+        {"gamblewin", 2250, 450},
+        {"gamblelose", 2250, 450},
     };
     // The image lists, with the number of pictures each holds.
     auto list = [&](const std::string& name, int count, int width, int height) {
@@ -281,6 +322,24 @@ std::uint32_t alphaAt(const Bitmap& b, int x, int y) {
     return b.pixels[static_cast<std::size_t>(y) * b.width + x] >> 24;
 }
 
+double luminanceAt(std::uint32_t p) {
+    return 0.299 * ((p >> 16) & 0xFF) + 0.587 * ((p >> 8) & 0xFF) + 0.114 * (p & 0xFF);
+}
+
+// Mean luminance of the box (x, y, w, h) of a bitmap, pixels weighted by their alpha.
+double meanLuminance(const Bitmap& b, int x, int y, int w, int h) {
+    double sum = 0, weight = 0;
+    for (int row = y; row < y + h; ++row) {
+        for (int col = x; col < x + w; ++col) {
+            const std::uint32_t p = b.pixels[static_cast<std::size_t>(row) * b.width + col];
+            const double a = (p >> 24) / 255.0;
+            sum += luminanceAt(p) * a;
+            weight += a;
+        }
+    }
+    return weight > 0 ? sum / weight : 0;
+}
+
 // Mean absolute channel difference of two bitmaps of one size.
 double pictureDifference(const Bitmap& a, const Bitmap& b) {
     double sum = 0;
@@ -346,6 +405,25 @@ TEST(Cards, AreTransparentOutsideTheCardAndWhereThePeeledBackShowsTheFace) {
         SCOPED_TRACE("peel frame " + std::to_string(i));
         EXPECT_GT(opaque(renderPicture("imagelistcards:" + std::to_string(i), 1)),
                   opaque(renderPicture("imagelistcards:" + std::to_string(i + 1), 1)));
+    }
+}
+
+// ---- Button panel -------------------------------------------------------------------
+
+TEST(ButtonPanel, ShowsEachButtonPressedWhereTheButtonLies) {
+    // A button shows its press by hiding itself, so the panel under it must look like the
+    // same button pushed in: darker, but not empty.
+    const Bitmap panel = renderPicture("panfreespin", 1);
+    for (const auto& button : tornel::assets::kPanelButtons) {
+        SCOPED_TRACE(button.name);
+        const Bitmap up = renderPicture(button.name, 1);
+        const int x = expectedPixels(button.left, 1), y = expectedPixels(button.top, 1);
+        // The middle half of the button, where its face and captions are.
+        const int w = up.width / 2, h = up.height / 2;
+        const double pressed = meanLuminance(panel, x + w / 2, y + h / 2, w, h);
+        const double raised = meanLuminance(up, w / 2, h / 2, w, h);
+        EXPECT_LT(pressed, raised * 0.85);
+        EXPECT_GT(pressed, raised * 0.3);
     }
 }
 
