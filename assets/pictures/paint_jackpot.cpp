@@ -226,13 +226,14 @@ void paintJackpotBanner(const Canvas& canvas) {
         setGold(cr, 0, H * 0.2, 0, H * 0.8);
         cairo_fill(cr);
     }
-    // Twinkles: eight places, each frame lights a different half of them.
-    const double spots[8][2] = {{0.16, 0.25}, {0.3, 0.78},  {0.45, 0.2}, {0.6, 0.8},
-                                {0.72, 0.22}, {0.84, 0.75}, {0.24, 0.5}, {0.78, 0.5}};
+    // Twinkles along the top and bottom edges, clear of the lettering: eight places, each
+    // frame lights a different half of them.
+    const double spots[8][2] = {{0.16, 0.17}, {0.3, 0.85}, {0.42, 0.15}, {0.55, 0.86},
+                                {0.68, 0.16}, {0.8, 0.85}, {0.22, 0.86}, {0.86, 0.17}};
     for (int k = 0; k < 8; ++k) {
         const int step = (k + frame) % 4;
         if (step >= 2) continue;
-        sparkle(cr, W * spots[k][0], H * spots[k][1], H * (step == 0 ? 0.22 : 0.13));
+        sparkle(cr, W * spots[k][0], H * spots[k][1], H * (step == 0 ? 0.17 : 0.1));
     }
 }
 

@@ -38,8 +38,8 @@ constexpr int kStripHeight = kCell * kStripPictureCells;
 //                   hearts, clubs, diamonds, spades; 10-24 the back peeling off the face
 //   jackpotwin      1-4 MINOR, 5-8 MAJOR, 9-12 GRAND jackpot banner, four sparkle frames
 //   symbol          1-14 the symbols by their codes (strip_symbols.h)
-// Arrays of controls with pictures of their own are named "control:index" too: the
-// panel's payline:1-5 and pplay:1-6 (panel_buttons.h).
+// Controls of an array that have pictures of their own are named as the control is,
+// "name(index)": the panel's payline(1)-(5) and pplay(1)-(6) (panel_buttons.h).
 enum class Kind { single, list };
 struct Family {
     const char* group;

@@ -53,17 +53,17 @@ TEST(PictureCatalogue, HoldsEveryPictureTheWindowsNameWithItsSize) {
         {"xit", 1560, 510},
         {"tornelpays", 7470, 8250},
         {"panfreespin", 12060, 2085},
-        {"payline:1", 915, 615},
-        {"payline:2", 900, 630},
-        {"payline:3", 885, 615},
-        {"payline:4", 840, 630},
-        {"payline:5", 840, 630},
-        {"pplay:1", 945, 660},
-        {"pplay:2", 930, 660},
-        {"pplay:3", 900, 660},
-        {"pplay:4", 870, 660},
-        {"pplay:5", 840, 660},
-        {"pplay:6", 855, 660},
+        {"payline(1)", 915, 615},
+        {"payline(2)", 900, 630},
+        {"payline(3)", 885, 615},
+        {"payline(4)", 840, 630},
+        {"payline(5)", 840, 630},
+        {"pplay(1)", 945, 660},
+        {"pplay(2)", 930, 660},
+        {"pplay(3)", 900, 660},
+        {"pplay(4)", 870, 660},
+        {"pplay(5)", 840, 660},
+        {"pplay(6)", 855, 660},
         {"coinsin", 960, 690},
         {"notes", 1155, 660},
         {"autoplayon", 840, 630},
@@ -121,10 +121,10 @@ TEST(PictureCatalogue, HoldsEveryPictureTheWindowsNameWithItsSize) {
 }
 
 TEST(PictureCatalogue, UnknownNamesAreNotFound) {
-    for (const char* name :
-         {"", "Tornel", "linepics", "linepics:0", "linepics:51", "symbol:15", "ImageList1:0",
-          "ImageList1:21", "morphing:9", "imagelistcards:25", "jackpotwin:13", "payline:6",
-          "pplay:0", "msgicon:warning", "reel6", "reel1free", "reel5free", "symbol:01"}) {
+    for (const char* name : {"", "Tornel", "linepics", "linepics:0", "linepics:51", "symbol:15",
+                             "ImageList1:0", "ImageList1:21", "morphing:9", "imagelistcards:25",
+                             "jackpotwin:13", "payline(6)", "payline:1", "pplay(0)",
+                             "msgicon:warning", "reel6", "reel1free", "reel5free", "symbol:01"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(findPicture(name), nullptr);
     }
