@@ -109,9 +109,9 @@ void paintGamblePanel(const Canvas& canvas) {
               kCardLeft + kCardWidth / 2, kCardTop + kCardHeight / 2, kCardHeight * 0.7,
               {{0.0, hex(0xFFF2A0), 0.35}, {1.0, hex(0xFFF2A0), 0.0}});
     cairo_fill(cr);
-    well(cr, kCardLeft - 50, kCardTop - 50, kCardWidth + 100, kCardHeight + 100, 110);
+    well(cr, kCardLeft - 14, kCardTop - 14, kCardWidth + 28, kCardHeight + 28, 90);
     for (const auto& b : kSuitButtons) {
-        well(cr, b.left - 45, b.top - 45, kSuitSize + 90, kSuitSize + 90, 140);
+        well(cr, b.left - 14, b.top - 14, kSuitSize + 28, kSuitSize + 28, 130);
     }
     // Between the suit buttons: what a correct suit pays.
     for (double x : {240.0, 2680.0}) {
@@ -119,10 +119,10 @@ void paintGamblePanel(const Canvas& canvas) {
         drawGoldText(cr, "\u00D74", Face::sans, x + kSuitSize / 2, 2420, 500, 220);
     }
     // The row of the colour buttons.
-    well(cr, 15, kColourTop - 45, W - 30, kColourHeight + 90, 120);
+    well(cr, 75, kColourTop - 30, W - 150, kColourHeight + 50, 110);
     // The history row and its caption.
     for (double left : kHistoryLefts) {
-        well(cr, left - 20, kHistoryTop - 20, kHistorySize + 40, kHistorySize + 40, 90);
+        well(cr, left - 10, kHistoryTop, kHistorySize + 20, kHistorySize + 10, 80);
     }
     plaque(cr, kHistoryLabelLeft - 40, kHistoryLabelTop - 20, kHistoryLabelWidth + 80,
            kHistoryLabelHeight + 40);
