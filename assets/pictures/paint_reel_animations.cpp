@@ -42,7 +42,7 @@ MapPose mapPose(int frame) {
     // Phase t runs over [0, 1) so that the last frame leads smoothly back to the first.
     const double t = static_cast<double>(frame - 1) / kMapLoopFrames;
     pose.hop = std::sin(M_PI * t);
-    pose.tilt = 0.14 * std::sin(2 * M_PI * t);
+    pose.tilt = -0.14 * std::sin(2 * M_PI * t);  // nose up taking off, down landing
     pose.glow = 1.0 + 0.3 * std::sin(2 * M_PI * t);
     pose.rays = 0.55;
     pose.turn = t * M_PI / 6;  // the twelve rays repeat every 30 degrees

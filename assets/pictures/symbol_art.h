@@ -12,7 +12,7 @@ void drawSymbolCell(cairo_t* cr, int code);
 // whole cell like drawSymbolCell. The default pose of each is the still symbol.
 struct MapPose {
     double hop = 0;              // the kangaroo's height in its jump, 0..1
-    double tilt = 0;             // its forward lean, radians
+    double tilt = 0;             // its lean, radians; positive tips the nose down
     double glow = 1;             // strength of the halo
     double rays = 0;             // strength of the light rays behind the map, 0 = none
     double turn = 0;             // turn of those rays, radians
