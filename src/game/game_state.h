@@ -50,6 +50,13 @@ struct GameState : PlayerRecord {
     std::array<std::int16_t, 4> jackpotcell{};
     std::int16_t logotoss = 0;
 
+    // The accumulator of an ordinary symbol, by its code 1 to 10.
+    Lines<25>& sum(int code) {
+        Lines<25>* all[] = {&jacksum,  &kingsum, &cockatoosum, &funparksum, &operahousesum,
+                            &queensum, &hatsum,  &koalasum,    &pennysum,   &bridgesum};
+        return *all[code - 1];
+    }
+
     // Evaluation.
     std::int32_t spinwin = 0;
     Lines<25> linewon{}, linekind{};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "game/game_state.h"
@@ -47,19 +49,66 @@ public:
     void shutdown();
     void requestclose();
 
-    // Button refresh: shows the pressed-look images again.
+    // Credit and bets (game/credit).
+    void showcredit();
+    void coinsinmousedown();
+    void tmrcoins();
+    void notesmousedown();
+    void paylinemousedown(int index);
+
+    // Spin start and keyboard (game/spin_start).
+    void pplaymousedown(int index);
+    void play(int index);
+    void keypress(int& key);
+    std::int32_t totalbet() const;
+
+    // Outcome (game/outcome): the chain draws the stops and fills the line accumulators.
+    void choosereel1();
+    void choosereel2();
+    void choosereel3();
+    void choosereel4();
+    void choosereel5();
+    void spinreset();
+    void reelstep(int reel);
+
+    // Reel animation (game/reel_animation).
+    void spinreels();
+    void spinfreereels();
+
+    // Evaluation (evaluation/line_pays, evaluation/end_of_spin).
+    void evaluatelines();
+    void evaluatespin();
+    void closepaidspin();
+
+    // Meters (features/jackpot_meters, features/win_counter).
+    void growjackpots();
+    void showjackpots();
+    void timerwincounter();
+    void timer4();
+
+    // Small timers (game/small_timers).
+    void tmrtick();
     void tmrshowbuttons();
 
     GameState s;
 
 private:
+    struct Settler;
     void buildMainWindow();
+    void buildButtonPanel();
+    void tracereels(const std::array<toolkit::Control*, 6>& strips);
 
     toolkit::Ui& ui_;
     toolkit::Window& tornel_;
     bool ended_ = false;
     bool unloading_ = false;
     bool closeRequested_ = false;
+    bool regenerate_ = false;  // the outcome was voided and is drawn again
 };
+
+// The win sound of a paid spin's win in cents, or nullptr for none.
+const char* winsoundof(std::int32_t win);
+// The win counter's next step for the amount it shows.
+std::int16_t counterstepof(std::int32_t shown);
 
 }  // namespace tornel::game

@@ -63,6 +63,37 @@ constexpr std::array<int, 13> kRightMarkers{25, 14, 18, 15, 22, 21, 26, 20, 23, 
 
 constexpr int kStripHeight = 54375;  // 29 cells
 
+constexpr const char* kNoMoneyCaption =
+    "Not enough credit for this bet !, reduce your bet or click the \"Coins  or Notes Button \" "
+    "for more credit.";
+
+// The button panel below the reels; every button shows its press by hiding itself.
+struct ButtonLayout {
+    const char* name;
+    int index;
+    int left, top, width, height;
+    const char* tooltip;
+};
+constexpr std::array kPanelButtons{
+    ButtonLayout{"payline", 1, 620, 180, 915, 615, "Play 1 line"},
+    ButtonLayout{"payline", 2, 1575, 180, 900, 630, "play 5 lines"},
+    ButtonLayout{"payline", 3, 2520, 180, 885, 615, "play 10 lines"},
+    ButtonLayout{"payline", 4, 3490, 180, 840, 630, "play 15 lines"},
+    ButtonLayout{"payline", 5, 4455, 180, 840, 630, "play ALL lines"},
+    ButtonLayout{"pplay", 1, 465, 810, 945, 660, "Bet 1 coin per line"},
+    ButtonLayout{"pplay", 2, 1460, 810, 930, 660, "Bet 2 coins per line"},
+    ButtonLayout{"pplay", 3, 2440, 810, 900, 660, "Bet 3 coins per line"},
+    ButtonLayout{"pplay", 4, 3430, 810, 870, 660, "Bet 5 coins per line"},
+    ButtonLayout{"pplay", 5, 4440, 810, 840, 660, "Bet 10 coins per line"},
+    ButtonLayout{"pplay", 6, 5400, 810, 855, 660, "Bet 20 coins per line"},
+    ButtonLayout{"coinsin", 0, 6360, 810, 960, 690, "Insert COINS"},
+    ButtonLayout{"notes", 0, 7380, 810, 1155, 660, "Insert NOTES"},
+    ButtonLayout{"autoplayon", 0, 5380, 180, 840, 630, "Turn autoplay ON"},
+    ButtonLayout{"autoplayoff", 0, 6345, 180, 855, 615, "Turn autoplay OFF"},
+    ButtonLayout{"btnoptions", 0, 7320, 180, 1140, 615, "Access game OPTIONS"},
+    ButtonLayout{"doublebutton", 0, 8640, 180, 1590, 1455, "Gamble your win"},
+};
+
 // Timers of the main window and their intervals; all start stopped but the button refresh.
 struct TimerLayout {
     const char* name;
@@ -158,21 +189,66 @@ void Machine::buildMainWindow() {
     menu.setVisible(false);
     auto& nomoney = w.add(ControlKind::PictureBox, "pannomoney");
     nomoney.setBounds({1440, 2880, 9405, 2220});
+    nomoney.setPicture({"pannomoney", 0});
+    nomoney.setFont(Font{"Arial", 14, true, false});
+    nomoney.setForeColour(kYellow);
+    nomoney.setAlignment(Align::Center);
+    nomoney.setWordWrap(true);
+    nomoney.setCaption(kNoMoneyCaption);
     nomoney.setVisible(false);
+
+    buildButtonPanel();
 
     for (const auto& t : kTimers) ui_.createTimer(t.name, t.interval);
     timer("tmrshowbuttons").onTick = [this] { tmrshowbuttons(); };
+    timer("tmrcoins").onTick = [this] { tmrcoins(); };
+    timer("tmrtick").onTick = [this] { tmrtick(); };
+    timer("Timerwincounter").onTick = [this] { timerwincounter(); };
+    timer("Timer4").onTick = [this] { timer4(); };
+    w.onKeyPress = [this](int& key) { keypress(key); };
 
     w.onCloseRequest = [this] { requestclose(); };
 }
 
-void Machine::tmrshowbuttons() {
-    // Undo the pressed look of a button whose MouseUp never came; visibility only.
-    for (int i = 1; i <= 6; ++i)
-        if (auto* c = tornel_.find("pplay", i)) c->setVisible(true);
-    for (const char* name : {"btnoptions", "autoplayon", "doublebutton"})
-        if (auto* c = tornel_.find(name)) c->setVisible(true);
-    ui_.doevents();
+void Machine::buildButtonPanel() {
+    auto& w = tornel_;
+    auto& panel = w.add(ControlKind::PictureBox, "panfreespin");
+    panel.setBounds({0, 6960, 12060, 2085});
+    panel.setPicture({"panfreespin", 0});
+    panel.setTooltip("For ease  use SPACE BAR to spin reels");
+
+    for (const auto& b : kPanelButtons) {
+        auto& c = w.add(ControlKind::Image, b.name, b.index, &panel);
+        c.setBounds({b.left, b.top, b.width, b.height});
+        c.setPicture({c.id(), 0});
+        c.setTooltip(b.tooltip);
+        // The pressed look: hidden while the mouse button is down.
+        c.onMouseUp = [&c](const toolkit::MouseArgs&) { c.setVisible(true); };
+        c.onMouseDown = [&c](const toolkit::MouseArgs&) { c.setVisible(false); };
+    }
+    for (int i = 1; i <= 5; ++i)
+        w("payline", i).onMouseDown = [this, i](const toolkit::MouseArgs&) { paylinemousedown(i); };
+    for (int i = 1; i <= 6; ++i) {
+        w("pplay", i).onMouseDown = [this, i](const toolkit::MouseArgs&) { pplaymousedown(i); };
+        // The hidden spin commands: never shown, pressed by the bet buttons and the keyboard.
+        auto& cmd = w.add(ControlKind::CommandButton, "play", i);
+        cmd.setVisible(false);
+        cmd.onClick = [this, i] { play(i); };
+    }
+    w("coinsin").onMouseDown = [this](const toolkit::MouseArgs&) { coinsinmousedown(); };
+    w("notes").onMouseDown = [this](const toolkit::MouseArgs&) { notesmousedown(); };
+    w("doublebutton").setEnabled(false);
+
+    struct Coin {
+        const char* name;
+        int left, top, width, height;
+    };
+    for (auto c : {Coin{"dollar1", 10680, 0, 1095, 735}, Coin{"halfcoin1", 10605, 550, 615, 735}}) {
+        auto& pic = w.add(ControlKind::Image, c.name, 0, &panel);
+        pic.setBounds({c.left, c.top, c.width, c.height});
+        pic.setPicture({c.name, 0});
+        pic.setVisible(false);
+    }
 }
 
 }  // namespace tornel::game

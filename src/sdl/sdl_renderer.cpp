@@ -153,12 +153,39 @@ SDL_Surface* Renderer::textSurface(const toolkit::Font& font, Colour colour,
     return s;
 }
 
+std::vector<std::string> Renderer::wrap(TTF_Font* f, const std::string& text, int width) {
+    std::vector<std::string> out;
+    for (const std::string& para : splitLines(text)) {
+        std::string line, word;
+        auto fits = [&](const std::string& t) {
+            int w = 0, h = 0;
+            return TTF_SizeUTF8(f, t.c_str(), &w, &h) == 0 && w <= width;
+        };
+        std::size_t i = 0;
+        while (i <= para.size()) {
+            std::size_t j = para.find(' ', i);
+            if (j == std::string::npos) j = para.size();
+            word = para.substr(i, j - i);
+            std::string candidate = line.empty() ? word : line + " " + word;
+            if (!line.empty() && !fits(candidate)) {
+                out.push_back(line);
+                line = word;
+            } else {
+                line = candidate;
+            }
+            i = j + 1;
+        }
+        out.push_back(line);
+    }
+    return out;
+}
+
 void Renderer::drawText(SDL_Surface* target, const toolkit::Font& font, Colour colour,
                         const std::string& text, const SDL_Rect& box, Align align,
-                        bool centreVertically) {
+                        bool centreVertically, bool wordWrap) {
     TTF_Font* f = fonts_.get(font, scale_);
     if (!f) return;
-    auto lines = splitLines(text);
+    auto lines = wordWrap ? wrap(f, text, box.w) : splitLines(text);
     int skip = TTF_FontLineSkip(f);
     int y = box.y;
     if (centreVertically) y += (box.h - skip * static_cast<int>(lines.size())) / 2;
@@ -291,12 +318,18 @@ void Renderer::drawControl(const Control& c, SDL_Surface* target, const SDL_Rect
                     SDL_Rect dst{r.x, r.y, p->w, p->h};
                     SDL_BlitSurface(p, nullptr, target, &dst);
                 }
+            // A panel's caption, centred on it.
+            if (!c.caption().empty() && c.kind() == ControlKind::PictureBox) {
+                SDL_Rect inner{r.x + 12 * scale_, r.y, r.w - 24 * scale_, r.h};
+                drawText(target, c.font(), c.foreColour(), c.caption(), inner, c.alignment(), true,
+                         c.wordWrap());
+            }
             return;
         }
         case ControlKind::Label:
             if (!c.transparent()) fill(target, r, c.backColour());
             drawText(target, c.font(), c.enabled() ? c.foreColour() : Colour{128, 128, 128},
-                     c.caption(), r, c.alignment(), false);
+                     c.caption(), r, c.alignment(), false, c.wordWrap());
             return;
         case ControlKind::Frame:
             if (!c.transparent()) fill(target, r, c.backColour());

@@ -37,7 +37,8 @@ private:
     void drawControl(const toolkit::Control& c, SDL_Surface* target, const SDL_Rect& clip);
     void drawText(SDL_Surface* target, const toolkit::Font& font, toolkit::Colour colour,
                   const std::string& text, const SDL_Rect& box, toolkit::Align align,
-                  bool centreVertically);
+                  bool centreVertically, bool wordWrap = false);
+    std::vector<std::string> wrap(TTF_Font* f, const std::string& text, int width);
     SDL_Surface* textSurface(const toolkit::Font& font, toolkit::Colour colour,
                              const std::string& line);
     void drawLine(SDL_Surface* target, const toolkit::Control& c);

@@ -101,6 +101,9 @@ public:
     void setAutoSize(bool a);
     const std::string& tooltip() const { return tooltip_; }
     void setTooltip(std::string t) { tooltip_ = std::move(t); }
+    // Captions of panels and labels that wrap at word boundaries to the control's width.
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool on) { wordWrap_ = on; }
     int maxLength() const { return maxLength_; }
     void setMaxLength(int n) { maxLength_ = n; }
 
@@ -151,6 +154,7 @@ private:
     bool autoSize_ = false;
     std::string tooltip_;
     int maxLength_ = 0;
+    bool wordWrap_ = false;
     bool value_ = false;
 };
 

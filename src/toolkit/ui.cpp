@@ -77,9 +77,9 @@ void Ui::fireDueTimers() {
     // Index loop: a handler may create timers.
     for (std::size_t i = 0; i < timers_.size(); ++i) {
         Timer& tm = *timers_[i];
-        if (!tm.enabled_ || tm.running_ || tm.due_ > t || !tm.onTick) continue;
+        if (!tm.enabled_ || tm.running_ || tm.due_ > t) continue;
         tm.running_ = true;
-        tm.onTick();
+        if (tm.onTick) tm.onTick();
         tm.running_ = false;
         // Missed ticks are not made up; the next tick counts from now with the current interval.
         tm.due_ = std::max(now(), t) + std::max(1, tm.interval_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -45,7 +46,12 @@ public:
 
     const toolkit::Clock& clock() const override { return clock_; }
     void waitInput(std::int64_t deadline, std::vector<toolkit::InputEvent>& out) override;
-    void present(toolkit::Ui&) override { ++presents; }
+    void present(toolkit::Ui&) override {
+        ++presents;
+        if (onPresent) onPresent();
+    }
+    // Called at every frame the game would draw: tests read what the window shows then.
+    std::function<void()> onPresent;
     void windowClosed(toolkit::Window& w) override;
     toolkit::Size measureText(const toolkit::Font& f, std::string_view text) override;
 
