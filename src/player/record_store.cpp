@@ -109,7 +109,7 @@ void Machine::showrecord() {
 }
 
 void Machine::loadrecord() {
-    s.playerslot = "1";
+    s.playerslot.assign(1, '1');  // (assigning a literal trips a false GCC 12 warning)
     std::string section = sectionof();
     for (const Field& f : kReadOrder) readField(ui_.settings(), section, s, f);
     showrecord();

@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -19,6 +20,8 @@ namespace tornel::sdl {
 using toolkit::InputEvent;
 
 SdlPlatform::Session::Session() {
+    // Short pauses should end when asked, not up to the kernel's default slack later.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
     // The window model is drawn in software; a GPU-backed window surface would only load the
     // GL stack and triple the memory for nothing.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -100,9 +103,15 @@ void SdlPlatform::waitInput(std::int64_t deadline, std::vector<InputEvent>& out)
         } else {
             got = SDL_PollEvent(&e);
             if (!got) {
-                // The last stretch of a short pause, to the microsecond.
-                timespec ts{0, static_cast<long>(left) * 1000};
-                nanosleep(&ts, nullptr);
+                // The last stretch of a short pause: sleep to just before the deadline, then
+                // watch the clock for the rest, so a 2 ms frame lasts 2 ms.
+                constexpr std::int64_t kSpin = 150;
+                if (left > kSpin) {
+                    timespec ts{0, static_cast<long>(left - kSpin) * 1000};
+                    nanosleep(&ts, nullptr);
+                }
+                while (clock_.nowMicros() < deadline) {
+                }
             }
         }
     }
