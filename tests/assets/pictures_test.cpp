@@ -9,10 +9,12 @@
 #include <thread>
 #include <vector>
 
+#include "evaluation/pay_table.h"
 #include "pictures/feature_pictures.h"
 #include "pictures/jackpot_ring.h"
 #include "pictures/line_colours.h"
 #include "pictures/panel_buttons.h"
+#include "pictures/paytable_values.h"
 #include "pictures/picture_bank.h"
 #include "pictures/strip_symbols.h"
 
@@ -461,6 +463,27 @@ TEST(JackpotRing, TilesPayOneGrandThreeMajorsAndTwelveMinorsAndShowTheirColour) 
     EXPECT_EQ(counts[static_cast<int>(Jackpot::minor)], 12);
     EXPECT_EQ(kJackpotRing[3].prize, Jackpot::grand);
     for (int major : {7, 10, 13}) EXPECT_EQ(kJackpotRing[major - 1].prize, Jackpot::major);
+}
+
+// ---- Pay table ----------------------------------------------------------------------
+
+TEST(PayTablePicture, ShowsThePaysTheEvaluationPays) {
+    using tornel::assets::kShownLinePays;
+    for (const auto& pay : tornel::evaluation::kPayTable) {
+        SCOPED_TRACE(static_cast<int>(pay.symbol));
+        const auto shown = std::find_if(kShownLinePays.begin(), kShownLinePays.end(),
+                                        [&](const auto& s) { return s.symbol == pay.symbol; });
+        ASSERT_NE(shown, kShownLinePays.end());
+        EXPECT_EQ(shown->two, pay.two);
+        EXPECT_EQ(shown->three, pay.three);
+        EXPECT_EQ(shown->four, pay.four);
+        EXPECT_EQ(shown->five, pay.five);
+    }
+    EXPECT_EQ(kShownLinePays.size(), tornel::evaluation::kPayTable.size());
+    for (int maps = 2; maps <= 5; ++maps) {
+        EXPECT_EQ(tornel::assets::kShownScatterPays[maps - 2],
+                  tornel::evaluation::kScatterPay[maps]);
+    }
 }
 
 }  // namespace
