@@ -191,7 +191,7 @@ void Machine::buildMainWindow() {
     nomoney.setBounds({1440, 2880, 9405, 2220});
     nomoney.setPicture({"pannomoney", 0});
     nomoney.setFont(Font{"Arial", 14, true, false});
-    nomoney.setForeColour(kYellow);
+    nomoney.setForeColour({40, 16, 96});  // dark on the pale middle of the panel
     nomoney.setAlignment(Align::Center);
     nomoney.setWordWrap(true);
     nomoney.setCaption(kNoMoneyCaption);

@@ -124,7 +124,9 @@ void Ui::pause(int ms) {
         platform_.waitInput(deadline, incoming_);
         // Input waits for the game; a quit from the desktop is kept too.
         for (auto& e : incoming_) queue_.push_back(std::move(e));
-        platform_.present(*this);
+        // Keep the windows drawn for the desktop (a window uncovered meanwhile).
+        if (std::any_of(windows_.begin(), windows_.end(), [](const auto& w) { return w->dirty(); }))
+            platform_.present(*this);
     }
     --pauseDepth_;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "toolkit/ui.h"
 #include "toolkit/window.h"
 
 namespace tornel::testing {
@@ -16,6 +17,12 @@ void FakePlatform::waitInput(std::int64_t deadline, std::vector<toolkit::InputEv
         return;
     }
     if (deadline >= 0) clock_.advanceToMicros(deadline);
+}
+
+void FakePlatform::present(toolkit::Ui& ui) {
+    ++presents;
+    for (auto& w : ui.windows()) w->takeDirty();
+    if (onPresent) onPresent();
 }
 
 void FakePlatform::windowClosed(toolkit::Window& w) {

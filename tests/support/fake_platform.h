@@ -46,10 +46,8 @@ public:
 
     const toolkit::Clock& clock() const override { return clock_; }
     void waitInput(std::int64_t deadline, std::vector<toolkit::InputEvent>& out) override;
-    void present(toolkit::Ui&) override {
-        ++presents;
-        if (onPresent) onPresent();
-    }
+    // Takes what changed, as a renderer would.
+    void present(toolkit::Ui& ui) override;
     // Called at every frame the game would draw: tests read what the window shows then.
     std::function<void()> onPresent;
     void windowClosed(toolkit::Window& w) override;
