@@ -75,8 +75,7 @@ SDL_Surface* SdlPlatform::surfaceOf(const std::string& window) {
 }
 
 SDL_Window* SdlPlatform::mainWindow() const {
-    if (!ui_ || ui_->windows().empty()) return nullptr;
-    auto it = natives_.find(ui_->windows().front().get());
+    auto it = natives_.find(mainModel_);
     return it == natives_.end() ? nullptr : it->second.window;
 }
 
@@ -238,7 +237,8 @@ void SdlPlatform::open(toolkit::Window& w, Native& n) {
 }
 
 void SdlPlatform::present(toolkit::Ui& ui) {
-    ui_ = &ui;
+    // The game's first window is its main window: display modes and owners refer to it.
+    if (!mainModel_ && !ui.windows().empty()) mainModel_ = ui.windows().front().get();
     for (auto& wp : ui.windows()) {
         toolkit::Window& w = *wp;
         Native& n = natives_[&w];
@@ -268,6 +268,11 @@ void SdlPlatform::present(toolkit::Ui& ui) {
 }
 
 void SdlPlatform::windowClosed(toolkit::Window& window) {
+    if (&window == mainModel_) {
+        // The desktop gets its own mode back before the window that changed it goes.
+        display_.restore(mainWindow());
+        mainModel_ = nullptr;
+    }
     auto it = natives_.find(&window);
     if (it == natives_.end()) return;
     if (it->second.window) SDL_DestroyWindow(it->second.window);

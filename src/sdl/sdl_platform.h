@@ -83,7 +83,7 @@ private:
     toolkit::SettingsFile settings_;
     toolkit::SystemRandom random_;
     std::map<const toolkit::Window*, Native> natives_;
-    toolkit::Ui* ui_ = nullptr;
+    const toolkit::Window* mainModel_ = nullptr;
     SDL_Cursor* cursors_[3] = {nullptr, nullptr, nullptr};
 };
 

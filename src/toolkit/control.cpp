@@ -61,7 +61,8 @@ void Control::changed(const Rect& before) {
 void Control::move(int left, int top) {
     if (left == bounds_.left && top == bounds_.top) return;
     moveQuietly(left, top);
-    window_.ui().trace().event("move").str("control", id()).num("left", left).num("top", top);
+    if (auto& t = window_.ui().trace(); t.active() && !chrome_)
+        t.event("move").str("control", id()).num("left", left).num("top", top);
 }
 
 void Control::moveQuietly(int left, int top) {
@@ -103,14 +104,16 @@ void Control::setVisible(bool v) {
     if (v == visible_) return;
     visible_ = v;
     changed(absoluteBounds());
-    window_.ui().trace().event("visible").str("control", id()).flag("value", v);
+    if (auto& t = window_.ui().trace(); t.active() && !chrome_)
+        t.event("visible").str("control", id()).flag("value", v);
 }
 
 void Control::setEnabled(bool e) {
     if (e == enabled_) return;
     enabled_ = e;
     changed(absoluteBounds());
-    window_.ui().trace().event("enabled").str("control", id()).flag("value", e);
+    if (auto& t = window_.ui().trace(); t.active() && !chrome_)
+        t.event("enabled").str("control", id()).flag("value", e);
 }
 
 void Control::setCaption(std::string text) {
@@ -119,7 +122,8 @@ void Control::setCaption(std::string text) {
     Rect before = absoluteBounds();
     refitText();
     changed(before);
-    window_.ui().trace().event("caption").str("control", id()).str("text", caption_);
+    if (auto& t = window_.ui().trace(); t.active() && !chrome_)
+        t.event("caption").str("control", id()).str("text", caption_);
 }
 
 void Control::refitText() {
@@ -133,6 +137,7 @@ void Control::setPicture(PictureRef p) {
     if (p == picture_) return;
     picture_ = std::move(p);
     changed(absoluteBounds());
+    if (!window_.ui().trace().active()) return;
     auto ev = window_.ui().trace().event("picture");
     ev.str("control", id());
     if (picture_.index > 0)

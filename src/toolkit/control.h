@@ -112,6 +112,10 @@ public:
     bool value() const { return value_; }
     void setValue(bool v);
 
+    // Toolkit chrome (the tooltip): never under the mouse, never traced.
+    bool chrome() const { return chrome_; }
+    void setChrome(bool on) { chrome_ = on; }
+
     // Runs the click handler at once, enabled or not, shown or not: pressing a command from code.
     void click();
 
@@ -155,6 +159,7 @@ private:
     std::string tooltip_;
     int maxLength_ = 0;
     bool wordWrap_ = false;
+    bool chrome_ = false;
     bool value_ = false;
 };
 

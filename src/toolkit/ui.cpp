@@ -43,6 +43,7 @@ void Ui::closeWindow(Window& w) {
     if (it == windows_.end()) return;
     if (capture_ && &capture_->window() == &w) capture_ = nullptr;
     if (hover_ && &hover_->window() == &w) hover_ = nullptr;
+    if (tip_ && &tip_->window() == &w) tip_ = nullptr;
     trace_.event("window").str("name", w.name()).str("state", "closed");
     platform_.windowClosed(w);
     windows_.erase(it);
@@ -87,8 +88,43 @@ void Ui::fireDueTimers() {
     }
 }
 
+namespace {
+constexpr int kTooltipDelay = 600;  // ms the mouse rests on a control before its tip shows
+}
+
+void Ui::showTooltip() {
+    Window& w = hover_->window();
+    if (!tip_ || &tip_->window() != &w) {
+        hideTooltip();
+        tip_ = w.find("~tooltip");
+        if (!tip_) {
+            tip_ = &w.add(ControlKind::Label, "~tooltip");
+            tip_->setChrome(true);
+            tip_->setFont(Font{"Arial", 8, false, false});
+            tip_->setBackColour({255, 255, 225});
+            tip_->setForeColour({0, 0, 0});
+            tip_->setAutoSize(true);
+        }
+    }
+    tip_->setCaption(" " + hover_->tooltip() + " ");
+    // Below the pointer, kept inside the window.
+    int left = std::clamp(mouseX_, 0, std::max(0, w.clientWidth() - tip_->width()));
+    int top = mouseY_ + 300;
+    if (top + tip_->height() > w.clientHeight()) top = mouseY_ - tip_->height() - 60;
+    tip_->move(left, std::max(0, top));
+    tip_->setVisible(true);
+}
+
+void Ui::hideTooltip() {
+    if (tip_) tip_->setVisible(false);
+}
+
 void Ui::step(std::int64_t deadline, bool wait) {
     std::int64_t next = nextTimerDue();
+    if (hover_ && !tipDone_ && !hover_->tooltip().empty()) {
+        std::int64_t tipAt = hoverSince_ + kTooltipDelay;
+        if (next < 0 || tipAt < next) next = tipAt;
+    }
     if (deadline >= 0 && (next < 0 || deadline < next)) next = deadline;
     incoming_.clear();
     if (!wait || !queue_.empty()) next = now();
@@ -96,6 +132,11 @@ void Ui::step(std::int64_t deadline, bool wait) {
     for (auto& e : incoming_) queue_.push_back(std::move(e));
     dispatchQueued();
     if (!quit_) fireDueTimers();
+    if (!quit_ && hover_ && !tipDone_ && !hover_->tooltip().empty() &&
+        now() >= hoverSince_ + kTooltipDelay && hover_->shown()) {
+        tipDone_ = true;
+        showTooltip();
+    }
     if (!quit_) platform_.present(*this);
 }
 
@@ -182,6 +223,8 @@ void Ui::dispatch(const InputEvent& e) {
     };
     switch (e.kind) {
         case InputEvent::Kind::MouseDown: {
+            hideTooltip();
+            tipDone_ = true;
             Control* c = w->hitTest(e.x, e.y);
             capture_ = c;
             if (!c) {
@@ -209,8 +252,13 @@ void Ui::dispatch(const InputEvent& e) {
         }
         case InputEvent::Kind::MouseMove: {
             Control* c = capture_ && &capture_->window() == w ? capture_ : w->hitTest(e.x, e.y);
+            mouseX_ = e.x;
+            mouseY_ = e.y;
             if (c != hover_) {
                 hover_ = c;
+                hoverSince_ = now();
+                tipDone_ = false;
+                hideTooltip();
                 if (c) traceInput(*c, "mousemove");
             }
             if (c) {

@@ -82,6 +82,8 @@ private:
     std::int64_t nextTimerDue() const;
     void traceInput(const Control& c, std::string_view event, int key = -1);
     Window* modalWindow() const;
+    void showTooltip();
+    void hideTooltip();
 
     Platform& platform_;
     Trace trace_;
@@ -93,6 +95,10 @@ private:
     std::vector<InputEvent> incoming_;
     Control* capture_ = nullptr;
     Control* hover_ = nullptr;
+    std::int64_t hoverSince_ = 0;
+    int mouseX_ = 0, mouseY_ = 0;
+    bool tipDone_ = false;  // shown, or dismissed by a press, for the control under the mouse
+    Control* tip_ = nullptr;
     bool quit_ = false;
     int pauseDepth_ = 0;
 };

@@ -82,7 +82,7 @@ Control& Window::operator()(const std::string& name, int index) const {
 Control* Window::hitTestIn(const std::vector<Control*>& list, int x, int y) const {
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         Control* c = *it;
-        if (!c->visible_ || c->kind_ == ControlKind::Line) continue;
+        if (!c->visible_ || c->kind_ == ControlKind::Line || c->chrome_) continue;
         if (!c->absoluteBounds().contains(x, y)) continue;
         // A disabled control or container takes the click away from what lies below it.
         if (!c->enabled_) return nullptr;

@@ -1,0 +1,75 @@
+// The toolkit's own modal message box: layout, keys, buttons, and what it leaves behind.
+#include "toolkit/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include "support/fake_platform.h"
+#include "toolkit/ui.h"
+
+namespace tornel::toolkit {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+class MessageBoxTest : public ::testing::Test {
+protected:
+    MessageBoxTest() : main(ui.createWindow("tornel", 12300, 9030)) { ui.showWindow(main); }
+    MsgAnswer ask(MsgButtons buttons, std::function<void()> script) {
+        script();
+        return runMessageBox(ui, "Delete this player's details ?\r\n", "Slots_tornel",
+                             MsgIcon::Question, buttons);
+    }
+    void key(int code) {
+        InputEvent e{Kind::KeyPress, "msgbox"};
+        e.key = code;
+        platform.schedule(ui.now() + 10, e);
+    }
+    testing::FakePlatform platform;
+    Ui ui{platform};
+    Window& main;
+};
+
+TEST_F(MessageBoxTest, EnterTakesTheFirstButtonAndEscTheLast) {
+    EXPECT_EQ(ask(MsgButtons::YesNo, [&] { key(13); }), MsgAnswer::Yes);
+    EXPECT_EQ(ask(MsgButtons::YesNo, [&] { key(27); }), MsgAnswer::No);
+    EXPECT_EQ(ask(MsgButtons::Ok, [&] { key(27); }), MsgAnswer::Ok);
+    EXPECT_EQ(ui.findWindow("msgbox"), nullptr);  // gone once answered
+}
+
+TEST_F(MessageBoxTest, ShowsIconTextAndButtonsAndTakesClicks) {
+    const Window* seen = nullptr;
+    std::string text, icon, second;
+    platform.onPresent = [&] {
+        if (Window* w = ui.findWindow("msgbox"); w && !seen) {
+            seen = w;
+            text = (*w)("text").caption();
+            icon = (*w)("icon").picture().key();
+            second = (*w)("button", 2).caption();
+            Rect b = (*w)("button", 2).absoluteBounds();
+            ui.post({Kind::MouseDown, "msgbox", b.left + 10, b.top + 10});
+            ui.post({Kind::MouseUp, "msgbox", b.left + 10, b.top + 10});
+        }
+    };
+    EXPECT_EQ(ask(MsgButtons::YesNo, [] {}), MsgAnswer::No);
+    EXPECT_EQ(text, "Delete this player's details ?");  // the trailing line break adds nothing
+    EXPECT_EQ(icon, "msgicon:question");
+    EXPECT_EQ(second, "No");
+}
+
+TEST_F(MessageBoxTest, WindowsBehindItTakeNoInputWhileItIsUp) {
+    int clicks = 0;
+    Control& b = main.add(ControlKind::Image, "b");
+    b.setBounds({0, 0, 3000, 3000});
+    b.onClick = [&] { ++clicks; };
+    platform.schedule(5, {Kind::MouseDown, "tornel", 100, 100});
+    platform.schedule(6, {Kind::MouseUp, "tornel", 100, 100});
+    platform.schedule(7, {Kind::Close, "tornel"});
+    bool closed = false;
+    main.onCloseRequest = [&] { closed = true; };
+    EXPECT_EQ(ask(MsgButtons::Ok, [&] { key(13); }), MsgAnswer::Ok);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(closed);
+}
+
+}  // namespace
+}  // namespace tornel::toolkit
