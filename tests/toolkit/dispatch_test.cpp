@@ -164,5 +164,32 @@ TEST_F(DispatchTest, ChangesMarkOnlyTheirRegionsForRedrawing) {
     ASSERT_EQ(dirty.size(), 2u);  // where it was and where it is
 }
 
+TEST_F(DispatchTest, TooltipShowsAfterTheMouseRestsAndGoesWhenItMoves) {
+    Control& exit = image("Image2", {0, 0, 735, 945});
+    exit.setTooltip("EXIT GAME");
+    image("plain", {3000, 0, 735, 945});
+    MemoryTraceSink sink;
+    ui.trace().addSink(&sink);
+    ui.post({Kind::MouseMove, "main", 300, 300});
+    ui.runFor(500);
+    EXPECT_EQ(w.find("~tooltip"), nullptr);
+    ui.runFor(200);
+    Control* tip = w.find("~tooltip");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->visible());
+    EXPECT_EQ(tip->caption(), " EXIT GAME ");
+    EXPECT_NE(w.hitTest(tip->left() + 15, tip->top() + 15), tip);  // never under the mouse
+    ui.post({Kind::MouseMove, "main", 3300, 300});
+    ui.runFor(1000);
+    EXPECT_FALSE(tip->visible());  // the other control has no tip
+    ui.post({Kind::MouseMove, "main", 300, 300});
+    ui.post({Kind::MouseDown, "main", 300, 300});
+    ui.post({Kind::MouseUp, "main", 300, 300});
+    ui.runFor(1000);
+    EXPECT_FALSE(tip->visible());  // a press dismisses it
+    for (const auto& l : sink.lines) EXPECT_EQ(l.find("~tooltip"), std::string::npos) << l;
+    ui.trace().removeSink(&sink);
+}
+
 }  // namespace
 }  // namespace tornel::toolkit
