@@ -35,19 +35,23 @@ int main(int argc, char** argv) {
     auto t0 = std::chrono::steady_clock::now();
     auto folder = std::filesystem::temp_directory_path() / "tornel-bench-startup";
     tornel::sdl::SdlPlatform platform(1, folder);
+    auto platformUp = std::chrono::steady_clock::now();
     tornel::toolkit::Ui ui(platform);
     tornel::game::Machine machine(ui);
     machine.load();
     platform.present(ui);
     auto t1 = std::chrono::steady_clock::now();
-    double firstFrameMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
+    double firstFrameMs = std::chrono::duration<double, std::milli>(platformUp - t0).count() +
+                          platform.firstFrameMicros() / 1000.0;
+    double loadedMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
 
     double cpu0 = cpuSeconds();
     ui.runFor(idleSeconds * 1000);
     double cpu = cpuSeconds() - cpu0;
 
     std::printf("video driver:        %s\n", platform.videoDriver().c_str());
-    std::printf("start to first frame: %.1f ms\n", firstFrameMs);
+    std::printf("start to first frame: %.1f ms (sounds and record loaded at %.1f ms)\n",
+                firstFrameMs, loadedMs);
     std::printf("idle CPU over %d s:   %.3f s (%.2f %% of one core)\n", idleSeconds, cpu,
                 100.0 * cpu / idleSeconds);
     std::printf("resident memory:     %ld kB now, %ld kB peak\n", statusKb("VmRSS:"),

@@ -6,6 +6,7 @@ void Machine::load() {
     tornel_.move(0, 0);
     ui_.showWindow(tornel_);
     timer("tmrshowbuttons").start();
+    ui_.doevents();  // the window is drawn before the sounds and the record are loaded
 
     loadsoundbank();
     loadrecord();

@@ -39,15 +39,10 @@ SdlPlatform::Session::~Session() {
 SdlPlatform::SdlPlatform(int scale, std::filesystem::path settingsFolder)
     : scale_(scale), renderer_(fonts_, scale), settings_(std::move(settingsFolder)) {
     if (const char* d = SDL_GetCurrentVideoDriver()) videoDriver_ = d;
-    audio_ = std::make_unique<Audio>();
-    std::fprintf(stderr, "tornelslots: video driver %s, audio driver %s\n", videoDriver_.c_str(),
-                 audio_->available() ? audio_->driver().c_str() : "none");
+    std::fprintf(stderr, "tornelslots: video driver %s\n", videoDriver_.c_str());
     if (offscreen())
         std::fprintf(stderr,
                      "tornelslots: no display: the window is drawn offscreen and cannot be seen\n");
-    if (!audio_->available())
-        std::fprintf(stderr, "tornelslots: no audio device (%s): the game plays silent\n",
-                     SDL_GetError());
     cursors_[0] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     cursors_[1] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
     cursors_[2] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -62,6 +57,20 @@ SdlPlatform::~SdlPlatform() {
     for (SDL_Cursor* c : cursors_)
         if (c) SDL_FreeCursor(c);
     audio_.reset();
+}
+
+Audio& SdlPlatform::audio() {
+    // Opened when the first sound is loaded: probing for a device can take a while where there
+    // is none, and the window is already up by then.
+    if (!audio_) {
+        audio_ = std::make_unique<Audio>();
+        if (audio_->available())
+            std::fprintf(stderr, "tornelslots: audio driver %s\n", audio_->driver().c_str());
+        else
+            std::fprintf(stderr, "tornelslots: no audio device (%s): the game plays silent\n",
+                         SDL_GetError());
+    }
+    return *audio_;
 }
 
 bool SdlPlatform::offscreen() const {
@@ -89,7 +98,7 @@ const toolkit::Window* SdlPlatform::modelOf(Uint32 windowId) const {
 void SdlPlatform::waitInput(std::int64_t deadline, std::vector<InputEvent>& out) {
     SDL_Event e;
     int got;
-    audio_->idle();
+    if (audio_) audio_->idle();
     if (deadline < 0) {
         got = SDL_WaitEvent(&e);
     } else {
@@ -262,8 +271,10 @@ void SdlPlatform::present(toolkit::Ui& ui) {
         SDL_Surface* surface = SDL_GetWindowSurface(n.window);
         if (!surface) continue;
         auto rects = renderer_.draw(w, surface, w.takeDirty());
-        if (!rects.empty())
+        if (!rects.empty()) {
             SDL_UpdateWindowSurfaceRects(n.window, rects.data(), static_cast<int>(rects.size()));
+            if (firstFrame_ < 0) firstFrame_ = clock_.nowMicros();
+        }
     }
 }
 
@@ -284,7 +295,7 @@ toolkit::Size SdlPlatform::measureText(const toolkit::Font& font, std::string_vi
 }
 
 int SdlPlatform::loadSound(std::string_view, std::span<const std::uint8_t> wav) {
-    return audio_->load(wav);
+    return audio().load(wav);
 }
 
 toolkit::MsgAnswer SdlPlatform::messageBox(toolkit::Ui& ui, std::string_view text,

@@ -27,7 +27,9 @@ public:
 
     const std::string& videoDriver() const { return videoDriver_; }
     bool offscreen() const;
-    const Audio& audio() const { return *audio_; }
+    Audio& audio();
+    // When the first window was first drawn, on the platform's clock (microseconds); -1 before.
+    std::int64_t firstFrameMicros() const { return firstFrame_; }
     Renderer& renderer() { return renderer_; }
     // The drawn surface of an open window, for tests that read pixels back.
     SDL_Surface* surfaceOf(const std::string& window);
@@ -39,8 +41,8 @@ public:
     toolkit::Size measureText(const toolkit::Font& font, std::string_view text) override;
 
     int loadSound(std::string_view name, std::span<const std::uint8_t> wav) override;
-    void playSound(int id, bool loop) override { audio_->play(id, loop); }
-    void stopSound() override { audio_->stop(); }
+    void playSound(int id, bool loop) override { audio().play(id, loop); }
+    void stopSound() override { audio().stop(); }
 
     toolkit::SettingsStore& settings() override { return settings_; }
     toolkit::MsgAnswer messageBox(toolkit::Ui& ui, std::string_view text, std::string_view title,
@@ -84,6 +86,7 @@ private:
     toolkit::SystemRandom random_;
     std::map<const toolkit::Window*, Native> natives_;
     const toolkit::Window* mainModel_ = nullptr;
+    std::int64_t firstFrame_ = -1;
     SDL_Cursor* cursors_[3] = {nullptr, nullptr, nullptr};
 };
 
