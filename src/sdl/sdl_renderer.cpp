@@ -320,7 +320,9 @@ void Renderer::drawControl(const Control& c, SDL_Surface* target, const SDL_Rect
                 }
             // A panel's caption, centred on it.
             if (!c.caption().empty() && c.kind() == ControlKind::PictureBox) {
-                SDL_Rect inner{r.x + 12 * scale_, r.y, r.w - 24 * scale_, r.h};
+                // Kept clear of the panel's frame and ornaments at the sides.
+                int inset = r.w / 10;
+                SDL_Rect inner{r.x + inset, r.y, r.w - 2 * inset, r.h};
                 drawText(target, c.font(), c.foreColour(), c.caption(), inner, c.alignment(), true,
                          c.wordWrap());
             }
