@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/machine.h"
+#include "pictures/picture_bank.h"
 #include "sdl/sdl_platform.h"
 #include "toolkit/config_dir.h"
 #include "toolkit/ui.h"
@@ -32,8 +33,16 @@ int runGame(int scale) {
         machine.load();
         platform->present(ui);
 #ifndef NDEBUG
-        for (const auto& name : platform->renderer().missingPictures())
-            std::fprintf(stderr, "tornelslots: picture '%s' is missing\n", name.c_str());
+        // Every picture the windows name, shown or not, must be in the bank.
+        for (const auto& w : ui.windows()) {
+            if (!w->picture().empty() && !assets::findPicture(w->picture().key()))
+                std::fprintf(stderr, "tornelslots: picture '%s' is missing\n",
+                             w->picture().key().c_str());
+            for (const toolkit::Control* c : w->controls())
+                if (!c->picture().empty() && !assets::findPicture(c->picture().key()))
+                    std::fprintf(stderr, "tornelslots: picture '%s' of %s is missing\n",
+                                 c->picture().key().c_str(), c->id().c_str());
+        }
 #endif
         ui.run();
     }
