@@ -239,12 +239,7 @@ void buttonDeck(cairo_t* cr, double W, double H) {
     cairo_rectangle(cr, 0, kDeckTop, W, H - kDeckTop);
     cairo_clip(cr);
     cairo_new_path(cr);
-    for (int i = 0; i < 36; ++i) {
-        const double a = i * M_PI / 18;
-        cairo_move_to(cr, cx, cy);
-        cairo_arc(cr, cx, cy, 5200, a, a + M_PI / 36);
-        cairo_close_path(cr);
-    }
+    sunburstPath(cr, cx, cy, 5200, 36);
     setRadial(cr, cx, cy, 300, cx, cy, 5200,
               {{0.0, hex(0xB070FF), 0.35}, {1.0, hex(0xB070FF), 0.0}});
     cairo_fill(cr);

@@ -27,12 +27,7 @@ void pillBanner(cairo_t* cr, double W, double H, Rgb colour, const char* text, d
     cairo_clip(cr);
     // Sunburst behind the lettering.
     cairo_new_path(cr);
-    for (int i = 0; i < 36; ++i) {
-        const double a = i * M_PI / 18;
-        cairo_move_to(cr, W / 2, H / 2);
-        cairo_arc(cr, W / 2, H / 2, W * 0.6, a, a + M_PI / 36);
-        cairo_close_path(cr);
-    }
+    sunburstPath(cr, W / 2, H / 2, W * 0.6, 36);
     setRadial(cr, W / 2, H / 2, H * 0.2, W / 2, H / 2, W * 0.5,
               {{0.0, lighter(colour, 0.5), 0.5}, {1.0, lighter(colour, 0.5), 0.0}});
     cairo_fill(cr);
@@ -129,21 +124,13 @@ void paintMultiplierBoard(const Canvas& canvas) {
     const double W = canvas.width, H = canvas.height;
     cairo_new_path(cr);
     roundedRect(cr, 0, 0, W, H, 200);
-    setLinear(cr, 0, 0, 0, H,
-              {{0.0, palette::cabinetViolet},
-               {0.5, palette::cabinetPurple},
-               {1.0, palette::cabinetDeep}});
+    setCabinet(cr, 0, 0, 0, H);
     cairo_fill(cr);
     cairo_save(cr);
     roundedRect(cr, 0, 0, W, H, 200);
     cairo_clip(cr);
     cairo_new_path(cr);
-    for (int i = 0; i < 36; ++i) {
-        const double a = i * M_PI / 18;
-        cairo_move_to(cr, W / 2, H / 2);
-        cairo_arc(cr, W / 2, H / 2, W * 0.6, a, a + M_PI / 36);
-        cairo_close_path(cr);
-    }
+    sunburstPath(cr, W / 2, H / 2, W * 0.6, 36);
     setRadial(cr, W / 2, H / 2, 100, W / 2, H / 2, W * 0.5,
               {{0.0, hex(0xC080FF), 0.4}, {1.0, hex(0xC080FF), 0.0}});
     cairo_fill(cr);

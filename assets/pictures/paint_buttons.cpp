@@ -19,10 +19,7 @@ void cornerPlate(const Canvas& canvas) {
     cairo_fill(cr);
     const double m = W * 0.05, frame = W * 0.055;
     roundedRect(cr, m, m, W - 2 * m, H - 2 * m, W * 0.14);
-    setLinear(cr, 0, m, 0, H - m,
-              {{0.0, palette::cabinetViolet},
-               {0.5, palette::cabinetPurple},
-               {1.0, palette::cabinetDeep}});
+    setCabinet(cr, 0, m, 0, H - m);
     cairo_fill(cr);
     bevelFrame(cr, m, m, W - 2 * m, H - 2 * m, W * 0.14, frame, true);
 }
@@ -74,12 +71,7 @@ void paintExitButton(const Canvas& canvas) {
     cairo_move_to(cr, cx, cy - r * 0.62);
     cairo_line_to(cr, cx, cy - r * 0.05);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, r * 0.22);
-    setColour(cr, palette::redDeep, 0.7);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, r * 0.14);
-    setColour(cr, {1, 1, 1});
-    cairo_stroke(cr);
+    strokeWhiteSign(cr, r * 0.14, r * 0.22, palette::redDeep, 0.7);
     drawGoldText(cr, "EXIT", Face::sans, cx, H * 0.79, W * 0.6, H * 0.13);
 }
 
@@ -96,12 +88,7 @@ void paintMenuOpener(const Canvas& canvas) {
         cairo_move_to(cr, cx - r * 0.45, y);
         cairo_line_to(cr, cx + r * 0.45, y);
     }
-    cairo_set_line_width(cr, r * 0.2);
-    setColour(cr, hex(0x0A2A6A), 0.7);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, r * 0.14);
-    setColour(cr, {1, 1, 1});
-    cairo_stroke(cr);
+    strokeWhiteSign(cr, r * 0.14, r * 0.2, hex(0x0A2A6A), 0.7);
     drawGoldText(cr, "MENU", Face::sans, cx, H * 0.79, W * 0.62, H * 0.13);
 }
 

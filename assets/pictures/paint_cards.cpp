@@ -26,6 +26,22 @@ constexpr Rgb kRedInk = hex(0xD0101E);
 constexpr Rgb kBlackInk = hex(0x15151C);
 constexpr int kFirstPeel = 10, kLastPeel = 24;
 
+// A white gloss over the upper part of a suit, inside its outline; `spread` is the
+// highlight's half width as a share of the suit's size.
+void suitGloss(cairo_t* cr, Suit suit, double cx, double cy, double size, double spread,
+               double alpha) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    motifs::suitPath(cr, suit, cx, cy, size);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    ellipse(cr, cx - size * 0.12, cy - size * 0.3, size * spread, size * 0.22);
+    setLinear(cr, 0, cy - size * 0.5, 0, cy - size * 0.05,
+              {{0.0, {1, 1, 1}, alpha}, {1.0, {1, 1, 1}, 0.0}});
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 // The card's outline in a picture of W x H user units.
 void cardShape(cairo_t* cr, double W, double H) {
     const double m = W * 0.02;
@@ -83,17 +99,7 @@ void cardFace(cairo_t* cr, double W, double H, Suit suit) {
     setColour(cr, {0, 0, 0}, 0.25);
     cairo_fill(cr);
     fillSuit(cr, suit, cx, cy, size);
-    // Gloss on the pip.
-    cairo_save(cr);
-    cairo_new_path(cr);
-    motifs::suitPath(cr, suit, cx, cy, size);
-    cairo_clip(cr);
-    cairo_new_path(cr);
-    ellipse(cr, cx - size * 0.12, cy - size * 0.3, size * 0.4, size * 0.22);
-    setLinear(cr, 0, cy - size * 0.5, 0, cy - size * 0.05,
-              {{0.0, {1, 1, 1}, 0.55}, {1.0, {1, 1, 1}, 0.0}});
-    cairo_fill(cr);
-    cairo_restore(cr);
+    suitGloss(cr, suit, cx, cy, size, 0.4, 0.55);
 }
 
 void cardBack(cairo_t* cr, double W, double H) {
@@ -110,10 +116,7 @@ void cardBack(cairo_t* cr, double W, double H) {
     roundedRect(cr, x, y, w, h, r);
     cairo_clip(cr);
     cairo_rectangle(cr, x, y, w, h);
-    setLinear(cr, 0, y, 0, y + h,
-              {{0.0, palette::cabinetViolet},
-               {0.5, palette::cabinetPurple},
-               {1.0, palette::cabinetDeep}});
+    setCabinet(cr, 0, y, 0, y + h);
     cairo_fill(cr);
     // A gold lattice of diamonds.
     const double step = w / 6;
@@ -157,15 +160,7 @@ void smallSuit(cairo_t* cr, double W, double H, Suit suit) {
     cairo_stroke_preserve(cr);
     cairo_new_path(cr);
     fillSuit(cr, suit, cx, cy, size);
-    cairo_save(cr);
-    motifs::suitPath(cr, suit, cx, cy, size);
-    cairo_clip(cr);
-    cairo_new_path(cr);
-    ellipse(cr, cx - size * 0.12, cy - size * 0.3, size * 0.42, size * 0.22);
-    setLinear(cr, 0, cy - size * 0.5, 0, cy - size * 0.05,
-              {{0.0, {1, 1, 1}, 0.6}, {1.0, {1, 1, 1}, 0.0}});
-    cairo_fill(cr);
-    cairo_restore(cr);
+    suitGloss(cr, suit, cx, cy, size, 0.42, 0.6);
 }
 
 // Adds the half plane on the side of the line through p (direction v) that n points to.

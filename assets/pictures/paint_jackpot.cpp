@@ -91,12 +91,7 @@ void paintJackpotFrame(const Canvas& canvas) {
     cairo_rectangle(cr, 0, 0, W, H);
     cairo_clip(cr);
     cairo_new_path(cr);
-    for (int i = 0; i < 40; ++i) {
-        const double a = i * M_PI / 20;
-        cairo_move_to(cr, cx, cy);
-        cairo_arc(cr, cx, cy, 6000, a, a + M_PI / 40);
-        cairo_close_path(cr);
-    }
+    sunburstPath(cr, cx, cy, 6000, 40);
     setRadial(cr, cx, cy, 200, cx, cy, 5600,
               {{0.0, hex(0xC080FF), 0.45}, {1.0, hex(0xC080FF), 0.0}});
     cairo_fill(cr);

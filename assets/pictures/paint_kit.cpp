@@ -82,6 +82,11 @@ void setChrome(cairo_t* cr, double x0, double y0, double x1, double y1) {
                {1.0, chromeLight}});
 }
 
+void setCabinet(cairo_t* cr, double x0, double y0, double x1, double y1) {
+    using namespace palette;
+    setLinear(cr, x0, y0, x1, y1, {{0.0, cabinetViolet}, {0.5, cabinetPurple}, {1.0, cabinetDeep}});
+}
+
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::max(0.0, std::min({r, w / 2, h / 2}));
     cairo_new_sub_path(cr);
@@ -138,6 +143,20 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_close_path(cr);
     cairo_restore(cr);
+}
+
+void sunburstPath(cairo_t* cr, double cx, double cy, double r, int rays, double turn) {
+    sunburstPath(cr, cx, cy, r, rays, turn, M_PI / rays);
+}
+
+void sunburstPath(cairo_t* cr, double cx, double cy, double r, int rays, double turn,
+                  double wedge) {
+    for (int i = 0; i < rays; ++i) {
+        const double a = turn + i * 2 * M_PI / rays;
+        cairo_move_to(cr, cx, cy);
+        cairo_arc(cr, cx, cy, r, a, a + wedge);
+        cairo_close_path(cr);
+    }
 }
 
 void bevelFrame(cairo_t* cr, double x, double y, double w, double h, double r, double width,
@@ -199,6 +218,29 @@ void glassWindow(cairo_t* cr, double x, double y, double w, double h, double r) 
               {{0.0, {0, 0, 0}, 0.9}, {0.5, chromeDark, 0.9}, {1.0, chromeLight, 0.9}});
     cairo_stroke(cr);
     cairo_restore(cr);
+}
+
+void brushedFinish(cairo_t* cr, double w, double h, double alpha) {
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_clip(cr);
+    for (double x = -h; x < w; x += 120) {
+        cairo_move_to(cr, x, h);
+        cairo_line_to(cr, x + h, 0);
+    }
+    cairo_set_line_width(cr, 12);
+    setColour(cr, {1, 1, 1}, alpha);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void strokeWhiteSign(cairo_t* cr, double width, double edgeWidth, Rgb edge, double edgeAlpha) {
+    cairo_set_line_width(cr, edgeWidth);
+    setColour(cr, edge, edgeAlpha);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, width);
+    setColour(cr, {1, 1, 1});
+    cairo_stroke(cr);
 }
 
 void buttonFace(cairo_t* cr, double x, double y, double w, double h, Rgb colour, bool pressed) {

@@ -74,6 +74,8 @@ void setRadial(cairo_t* cr, double cx0, double cy0, double r0, double cx1, doubl
 // Polished metal bands along the given direction.
 void setGold(cairo_t* cr, double x0, double y0, double x1, double y1);
 void setChrome(cairo_t* cr, double x0, double y0, double x1, double y1);
+// The cabinet's panel colours: violet falling through purple to deep blue.
+void setCabinet(cairo_t* cr, double x0, double y0, double x1, double y1);
 
 // Paths.
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
@@ -85,6 +87,10 @@ void roundedPolygon(cairo_t* cr, std::initializer_list<Point> corners, double r)
 void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
           double rotation = 0.0);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+// Adds `rays` wedges around (cx, cy) out to radius r, evenly spaced from the angle `turn`;
+// each is `wedge` radians wide, by default half the spacing so that rays and gaps are equal.
+void sunburstPath(cairo_t* cr, double cx, double cy, double r, int rays, double turn = 0.0);
+void sunburstPath(cairo_t* cr, double cx, double cy, double r, int rays, double turn, double wedge);
 
 // Composite pieces.
 // A metal frame between the rounded outer rectangle and the inner one inset by `width`.
@@ -92,6 +98,12 @@ void bevelFrame(cairo_t* cr, double x, double y, double w, double h, double r, d
                 bool gold);
 // A dark glass window sunk into the panel, with an inner shadow and a faint reflection.
 void glassWindow(cairo_t* cr, double x, double y, double w, double h, double r);
+// Faint diagonal brush strokes over the rectangle (0, 0, w, h): the brushed finish of a
+// cabinet panel.
+void brushedFinish(cairo_t* cr, double w, double h, double alpha);
+// Strokes the current path as a white sign over a wider, dark edge in `edge`, so that the
+// sign stands out from the glossy face under it; the path is used up.
+void strokeWhiteSign(cairo_t* cr, double width, double edgeWidth, Rgb edge, double edgeAlpha);
 // A glossy push button's face in `colour` with a gold rim, raised or pressed in; the
 // captions are the caller's.
 void buttonFace(cairo_t* cr, double x, double y, double w, double h, Rgb colour, bool pressed);

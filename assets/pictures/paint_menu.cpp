@@ -80,22 +80,9 @@ void paintMenuPanel(const Canvas& canvas) {
     cairo_t* cr = canvas.cr;
     const double W = canvas.width, H = canvas.height;
     cairo_rectangle(cr, 0, 0, W, H);
-    setLinear(cr, 0, 0, 0, H,
-              {{0.0, palette::cabinetViolet},
-               {0.5, palette::cabinetPurple},
-               {1.0, palette::cabinetDeep}});
+    setCabinet(cr, 0, 0, 0, H);
     cairo_fill(cr);
-    cairo_save(cr);
-    cairo_rectangle(cr, 0, 0, W, H);
-    cairo_clip(cr);
-    for (double x = -H; x < W; x += 120) {
-        cairo_move_to(cr, x, H);
-        cairo_line_to(cr, x + H, 0);
-    }
-    cairo_set_line_width(cr, 12);
-    setColour(cr, {1, 1, 1}, 0.04);
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    brushedFinish(cr, W, H, 0.04);
     bevelFrame(cr, 0, 0, W, H, 90, 55, true);
     // Three lamps along the foot, under the last button.
     for (int i = -1; i <= 1; ++i) {

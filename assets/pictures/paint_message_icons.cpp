@@ -85,12 +85,7 @@ void critical(cairo_t* cr) {
     cairo_line_to(cr, 65, 65);
     cairo_move_to(cr, 65, 35);
     cairo_line_to(cr, 35, 65);
-    cairo_set_line_width(cr, 14);
-    setColour(cr, darker(red, 0.6), 0.8);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 10);
-    setColour(cr, {1, 1, 1});
-    cairo_stroke(cr);
+    strokeWhiteSign(cr, 10, 14, darker(red, 0.6), 0.8);
     badgeGloss(cr);
 }
 

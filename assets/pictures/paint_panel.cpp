@@ -195,17 +195,7 @@ void paintButtonPanel(const Canvas& canvas) {
     setLinear(cr, 0, 0, 0, H, {{0.0, hex(0x2E1A78)}, {0.45, hex(0x1C1058)}, {1.0, palette::night}});
     cairo_fill(cr);
     // Brushed finish and gold trim along the top and bottom edges.
-    cairo_save(cr);
-    cairo_rectangle(cr, 0, 0, W, H);
-    cairo_clip(cr);
-    for (double x = -H; x < W; x += 120) {
-        cairo_move_to(cr, x, H);
-        cairo_line_to(cr, x + H, 0);
-    }
-    cairo_set_line_width(cr, 12);
-    setColour(cr, {1, 1, 1}, 0.03);
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    brushedFinish(cr, W, H, 0.03);
     cairo_rectangle(cr, 0, 0, W, 40);
     setGold(cr, 0, 0, 0, 40);
     cairo_fill(cr);

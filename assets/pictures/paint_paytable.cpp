@@ -92,8 +92,8 @@ void linePayCell(cairo_t* cr, const ShownLinePay& pay, double x, double y) {
     }
 }
 
-// A framed box with a title for the special symbols.
-void specialBox(cairo_t* cr, double x, double y, double w, double h, const char* title) {
+// A dark box framed in gold, for the wild and the special symbols.
+void framedBox(cairo_t* cr, double x, double y, double w, double h) {
     cairo_new_path(cr);
     roundedRect(cr, x, y, w, h, 110);
     setColour(cr, {0, 0, 0}, 0.4);
@@ -101,6 +101,11 @@ void specialBox(cairo_t* cr, double x, double y, double w, double h, const char*
     cairo_set_line_width(cr, 22);
     setGold(cr, x, y, x, y + h);
     cairo_stroke(cr);
+}
+
+// A framed box with a title for the special symbols.
+void specialBox(cairo_t* cr, double x, double y, double w, double h, const char* title) {
+    framedBox(cr, x, y, w, h);
     drawGoldText(cr, title, Face::sans, x + w / 2, y + 150, w * 0.8, 150);
 }
 
@@ -134,13 +139,7 @@ void paintPayTable(const Canvas& canvas) {
     cairo_stroke(cr);
     // The wild, beside the close button.
     const double wildX = kMargin, wildY = 1860, wildW = kCloseLeft - 160 - kMargin, wildH = 520;
-    cairo_new_path(cr);
-    roundedRect(cr, wildX, wildY, wildW, wildH, 110);
-    setColour(cr, {0, 0, 0}, 0.4);
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 22);
-    setGold(cr, wildX, wildY, wildX, wildY + wildH);
-    cairo_stroke(cr);
+    framedBox(cr, wildX, wildY, wildW, wildH);
     symbolThumb(cr, Symbol::flag, wildX + 30, wildY + 30, wildH - 60);
     leftText(cr, "WILD on reels 1 and 5: stands for every line symbol.", wildX + wildH + 60,
              wildY + 150, 112, kText);

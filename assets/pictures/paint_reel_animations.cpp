@@ -72,12 +72,7 @@ void multiplierBall(cairo_t* cr, const BallLook& look) {
     halo(cr, 50, 50, 50, look.colour, 0.45);
     // Rays behind the ball.
     cairo_new_path(cr);
-    for (int i = 0; i < 16; ++i) {
-        const double a = i * M_PI / 8;
-        cairo_move_to(cr, 50, 50);
-        cairo_arc(cr, 50, 50, 50, a, a + M_PI / 16);
-        cairo_close_path(cr);
-    }
+    sunburstPath(cr, 50, 50, 50, 16);
     setRadial(cr, 50, 50, 10, 50, 50, 50,
               {{0.0, lighter(look.colour, 0.4), 0.55}, {1.0, lighter(look.colour, 0.4), 0.0}});
     cairo_fill(cr);

@@ -937,12 +937,7 @@ void mapScatter(cairo_t* cr, const MapPose& pose) {
     if (pose.rays > 0) {
         // Turning rays of light behind the map while it is animated.
         cairo_new_path(cr);
-        for (int i = 0; i < 12; ++i) {
-            const double a = pose.turn + i * M_PI / 6;
-            cairo_move_to(cr, 50, 46);
-            cairo_arc(cr, 50, 46, 75, a, a + M_PI / 14);
-            cairo_close_path(cr);
-        }
+        sunburstPath(cr, 50, 46, 75, 12, pose.turn, M_PI / 14);
         setRadial(cr, 50, 46, 8, 50, 46, 70,
                   {{0.0, hex(0xFFD870), pose.rays}, {1.0, hex(0xFFD870), 0.0}});
         cairo_fill(cr);
@@ -1055,12 +1050,7 @@ void bell(cairo_t* cr, const BellLook& look, double swing) {
     if (look.rays) {
         // Rays of luck behind the bell.
         cairo_save(cr);
-        for (int i = 0; i < 16; ++i) {
-            const double a = i * M_PI / 8;
-            cairo_move_to(cr, 50, 48);
-            cairo_arc(cr, 50, 48, 48, a, a + M_PI / 16);
-            cairo_close_path(cr);
-        }
+        sunburstPath(cr, 50, 48, 48, 16);
         setRadial(cr, 50, 48, 10, 50, 48, 48,
                   {{0.0, hex(0xFFE680), 0.6}, {1.0, hex(0xFFE680), 0.0}});
         cairo_fill(cr);
@@ -1227,12 +1217,7 @@ void logo(cairo_t* cr) {
     roundedRect(cr, x, y, w, h, 12);
     cairo_clip(cr);
     cairo_new_path(cr);
-    for (int i = 0; i < 24; ++i) {
-        const double a = i * M_PI / 12;
-        cairo_move_to(cr, 50, 50);
-        cairo_arc(cr, 50, 50, 70, a, a + M_PI / 24);
-        cairo_close_path(cr);
-    }
+    sunburstPath(cr, 50, 50, 70, 24);
     setRadial(cr, 50, 50, 4, 50, 50, 60, {{0.0, hex(0xC080FF), 0.55}, {1.0, hex(0xC080FF), 0.05}});
     cairo_fill(cr);
     cairo_restore(cr);
