@@ -5,8 +5,8 @@ namespace tornel::game {
 
 void Machine::loadsoundbank() {
     // In the bank's order; a sound that cannot be loaded stays silent.
-    for (const auto& spec : assets::soundTable()) {
-        std::string name(spec.name);
+    for (const auto& sound : assets::soundTable()) {
+        std::string name(sound.name);
         ui_.sounds().load(name, assets::findResource("WAVE", name));
     }
 }
