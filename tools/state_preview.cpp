@@ -1,0 +1,708 @@
+// tornel_state_preview: draws the main window in one of the game's presentation states with the
+// real renderer, offscreen, and writes the picture to a PNG, so the art can be reviewed in place.
+//
+//   tornel_state_preview STATE OUT.png [scale]
+//
+// The tool builds the real machine and runs its start-up, then sets the state up directly; it
+// never plays the game. Several presentations (line flashing, the gamble panel, the jackpot ring,
+// the multiplier board, the free-spin banners, the menu, the pay table window and the payline
+// viewer) are not built into the game yet: for those the tool adds or changes the controls itself
+// and places the pictures where the game will show them, for review. Where the game's layout
+// gives no place yet (the multiplier board, the label beside the spins-left banner), the tool
+// says so beside its choice.
+#include <SDL.h>
+#include <cairo.h>
+#include <stdlib.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "game/machine.h"
+#include "pictures/feature_pictures.h"
+#include "pictures/jackpot_ring.h"
+#include "pictures/line_colours.h"
+#include "sdl/sdl_platform.h"
+#include "toolkit/ui.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tornel::game::Machine;
+using tornel::toolkit::Align;
+using tornel::toolkit::Colour;
+using tornel::toolkit::Control;
+using tornel::toolkit::ControlKind;
+using tornel::toolkit::Font;
+using tornel::toolkit::Rect;
+using tornel::toolkit::Window;
+namespace assets = tornel::assets;
+
+// ---------------------------------------------------------------------------------------------
+// Placement tables. Places are twips in the control's container (the main window unless a
+// table says otherwise), 15 twips to a pixel at scale 1.
+
+// A picture control the tool adds: name and array index (0 for a plain control), kind, place
+// and the picture it shows (entry `pictureIndex` of an image list when above 0).
+struct Piece {
+    const char* name;
+    int index;
+    ControlKind kind;
+    Rect place;
+    const char* picture;
+    int pictureIndex;
+};
+
+// A label the tool adds. Width 0: the label takes the size of its text.
+struct Text {
+    const char* name;
+    Rect place;
+    const char* family;
+    double points;
+    Colour fore;
+    bool opaque;
+    Colour back;
+    Align align;
+    const char* caption;
+};
+
+// A captioned push button without a picture of its own.
+struct Button {
+    const char* name;
+    Rect place;
+    const char* caption;
+    Colour back;
+    Colour fore;
+};
+
+constexpr Colour kBlack{0, 0, 0};
+constexpr Colour kWhite{255, 255, 255};
+constexpr Colour kYellow{255, 255, 0};
+constexpr Colour kRed{255, 0, 0};
+constexpr Colour kBlue{0, 0, 255};
+
+constexpr int kCell = 1875;  // a symbol cell, twips square
+
+// The Top of a strip picture at rest on a stop: the window then shows positions stop to
+// stop + 2.
+constexpr int restTop(int stop) {
+    return -stop * kCell;
+}
+using Stops = std::array<int, 5>;  // reels 1 to 5
+
+// Every meter gets something to show: a note's worth of credit and grown jackpot meters.
+constexpr std::int32_t kCredit = 5000;
+constexpr std::int32_t kGrand = 2012350, kMajor = 207410, kMinor = 4480;
+
+// One segment of a payline: end points in twips of the main window.
+struct Segment {
+    int x1, y1, x2, y2;
+};
+struct Payline {
+    int line;
+    int count;  // segments used, Lineflash(1) to Lineflash(count)
+    std::array<Segment, 6> segments;
+};
+// Two lines of the payline segment table: line 6 (top, top, middle, top, top) for the win and
+// line 14 (six segments, the last drawn right to left) for the payline viewer.
+constexpr Payline kLine6{6,
+                         4,
+                         {{{720, 1450, 4000, 1450},
+                           {4000, 1450, 6000, 3850},
+                           {6000, 3850, 8000, 1450},
+                           {8000, 1450, 11160, 1450}}}};
+constexpr Payline kLine14{14,
+                          6,
+                          {{{870, 1420, 2000, 1420},
+                            {2000, 1420, 4000, 3825},
+                            {4000, 3825, 6000, 1860},
+                            {6000, 1860, 8000, 3825},
+                            {8000, 3825, 10100, 1420},
+                            {11160, 1420, 10100, 1420}}}};
+
+// Spin: the strips caught mid-motion, between resting places.
+constexpr Stops kSpinTops{-9100, -23975, -38450, -14800, -31260};
+
+// Win: stops 1, 11, 4, 2, 1 put the fun park on line 6 on reels 1 to 4 (four of a kind, 250
+// coins at 1 coin a line); the paid run covers cells 1, 6, 8 and 12.
+constexpr Stops kWinStops{1, 11, 4, 2, 1};
+constexpr std::array kWinCells{1, 6, 8, 12};
+
+// Wild: stops 2 and 13 put the flag in the bottom row of reels 1 and 5. Every cell of reels 1
+// and 5 waves, as during a free-spin series; each cell shows another frame, so six of the eight
+// flag frames are seen at once (frames 19 and 20 show in the free-spins state).
+constexpr Stops kWildStops{2, 7, 15, 9, 13};
+struct CellPicture {
+    int cell;
+    int picture;  // ImageList1 entry
+};
+constexpr std::array kWildCells{CellPicture{1, 13},  CellPicture{2, 14},  CellPicture{3, 15},
+                                CellPicture{13, 16}, CellPicture{14, 17}, CellPicture{15, 18}};
+
+// Gamble: a 250-coin win taken to the gamble and won once on red with the ace of hearts; the
+// history row is full, as after five draws or more. Places inside the panel.
+constexpr Piece kGamblePanel{"pandouble", 0, ControlKind::PictureBox, {4080, 1000, 4080, 5880},
+                             "pandouble", 0};
+constexpr std::array kGambleTexts{
+    Text{"risklab",
+         {480, 45, 2895, 540},
+         "Times New Roman",
+         18,
+         kBlue,
+         false,
+         kWhite,
+         Align::Center,
+         "At Risk  500"},
+    Text{"lblsuit",
+         {240, 525, 0, 0},
+         "Comic Sans MS",
+         12,
+         kBlack,
+         true,
+         kRed,
+         Align::Left,
+         "Suit Win = 2000"},
+    Text{"lblblackred",
+         {240, 750, 0, 0},
+         "Comic Sans MS",
+         12,
+         kBlack,
+         true,
+         kRed,
+         Align::Left,
+         "Black/Red Win = 1000"},
+};
+constexpr std::array kGamblePieces{
+    Piece{"suitbet", 1, ControlKind::CommandButton, {240, 1080, 810, 810}, "imagelistcards", 6},
+    Piece{"suitbet", 2, ControlKind::CommandButton, {2680, 1080, 810, 810}, "imagelistcards", 7},
+    Piece{"suitbet", 3, ControlKind::CommandButton, {240, 2640, 810, 810}, "imagelistcards", 8},
+    Piece{"suitbet", 4, ControlKind::CommandButton, {2680, 2640, 810, 810}, "imagelistcards", 9},
+    Piece{
+        "piccardholder", 0, ControlKind::PictureBox, {1080, 1080, 1560, 2355}, "imagelistcards", 1},
+};
+// The colour and take buttons have no picture in the bank: the tool captions them itself.
+constexpr std::array kGambleButtons{
+    Button{"betred", {60, 3480, 1020, 450}, "RED", {192, 0, 0}, kWhite},
+    Button{"cancelbet", {1100, 3480, 1560, 450}, "COLLECT", kWhite, kBlack},
+    Button{"betblack", {2680, 3480, 1020, 450}, "BLACK", kBlack, kWhite},
+};
+constexpr std::array kGambleHistory{
+    Piece{"historypic", 1, ControlKind::CommandButton, {360, 3960, 495, 495}, "imagelistcards", 7},
+    Piece{"historypic", 2, ControlKind::CommandButton, {960, 3960, 495, 495}, "imagelistcards", 9},
+    Piece{"historypic", 3, ControlKind::CommandButton, {1560, 3960, 495, 495}, "imagelistcards", 8},
+    Piece{"historypic", 4, ControlKind::CommandButton, {2160, 3960, 495, 495}, "imagelistcards", 7},
+    Piece{"historypic", 5, ControlKind::CommandButton, {2760, 3960, 495, 495}, "imagelistcards", 6},
+};
+constexpr Text kPastHistory{
+    "Lblpasthistory", {600, 4440, 2535, 300}, "Times New Roman", 15.75, kBlack, false,
+    kWhite,           Align::Center,          "past history"};
+// WIN where it stands when the winning draw's slide has ended.
+constexpr Piece kGambleWin{"gamblewin", 0, ControlKind::PictureBox, {700, 4800, 2250, 450},
+                           "gamblewin", 0};
+
+// Jackpot: the show phase of a grand jackpot, the ball glinting on the grand tile (ring
+// position 4) and the second grand banner. The banner and the ball lie in the frame.
+constexpr Piece kJackpotFrame{
+    "jackpotframe",          0,
+    ControlKind::PictureBox, {974, 1000, assets::kJackpotFrameWidth, assets::kJackpotFrameHeight},
+    "jackpotframe",          0};
+constexpr Piece kJackpotBanner{"jackpotpicture",
+                               0,
+                               ControlKind::PictureBox,
+                               {assets::kJackpotBannerLeft, assets::kJackpotBannerTop,
+                                assets::kJackpotBannerWidth, assets::kJackpotBannerHeight},
+                               "jackpotwin",
+                               10};
+constexpr int kLandingTile = 4;
+constexpr const char* kGlintBall = "jackpotball21";
+
+// Multiplier: three maps (reels 1, 3 and 5) turned into their multipliers x2, x5 and x10 on a
+// bet of 25: the board reads 25 x 17 = 425. The layout gives the board no place yet; the tool
+// centres it on the place of the button panel, which the feature hides, so the board never
+// covers the multipliers on the reels.
+constexpr Stops kMultiplierStops{11, 1, 1, 1, 8};
+constexpr std::array kMultiplierCells{CellPicture{2, 9}, CellPicture{7, 10}, CellPicture{14, 11}};
+constexpr int kWindowWidth = 12300;                   // the main window's client area
+constexpr int kPanelTop = 6960, kPanelHeight = 2085;  // the button panel
+constexpr Rect kBoardPlace{(kWindowWidth - assets::kBoardWidth) / 2,
+                           kPanelTop + (kPanelHeight - assets::kBoardHeight) / 2,
+                           assets::kBoardWidth, assets::kBoardHeight};
+constexpr std::array<const char*, 3> kBoardLabels{"lblbet", "lblmultiplyer", "lbltotalxby"};
+constexpr std::array<const char*, 3> kBoardCaptions{"25", "17", "425"};
+
+// Free spins: the banners slide in over the place of the button panel. During the series the
+// free-spin strips turn on reels 2 to 4 and the whole of reels 1 and 5 waves (flag frames 19
+// and 20 here).
+constexpr int kBannerLeft = 1600, kBannerTop = 7400;
+constexpr Piece kFreeGamesBanner{
+    "ctlfrees1",
+    0,
+    ControlKind::PictureBox,
+    {kBannerLeft, kBannerTop, assets::kFreeGamesBannerWidth, assets::kFreeGamesBannerHeight},
+    "ctlfrees1",
+    0};
+constexpr Piece kSpinsLeftBanner{
+    "ctrlfreesleft1",
+    0,
+    ControlKind::PictureBox,
+    {kBannerLeft, kBannerTop, assets::kSpinsLeftBannerWidth, assets::kSpinsLeftBannerHeight},
+    "ctrlfreesleft1",
+    0};
+constexpr Piece kCompletedBanner{
+    "freespinscompleted1",
+    0,
+    ControlKind::PictureBox,
+    {kBannerLeft, kBannerTop, assets::kCompletedBannerWidth, assets::kCompletedBannerHeight},
+    "freespinscompleted1",
+    0};
+constexpr Piece kTakeWin{"takewin", 0, ControlKind::CommandButton, {9360, 7560, 1575, 735},
+                         "takewin", 0};
+// The spins-left number beside its banner; the layout gives it no place yet, so the tool puts
+// it just right of the banner, centred on it.
+constexpr int kSpinsLeftGap = 150;
+constexpr Stops kFreeSpinStops{2, 5, 12, 3, 13};
+constexpr std::array kFreeSpinCells{CellPicture{1, 19},  CellPicture{2, 19},  CellPicture{3, 19},
+                                    CellPicture{13, 20}, CellPicture{14, 20}, CellPicture{15, 20}};
+
+// Menu: the panel and its four push buttons with a picture face, places inside the panel.
+constexpr std::array kMenuButtons{
+    Piece{"about", 0, ControlKind::CommandButton, {120, 120, 1560, 510}, "about", 0},
+    Piece{"mnuviewpaytable",
+          0,
+          ControlKind::CommandButton,
+          {120, 720, 1560, 510},
+          "mnuviewpaytable",
+          0},
+    Piece{"viewpaylines", 0, ControlKind::CommandButton, {120, 1320, 1560, 510}, "viewpaylines", 0},
+    Piece{"xit", 0, ControlKind::CommandButton, {120, 1920, 1560, 510}, "xit", 0},
+};
+
+// Payline viewer: the return button under the reel area.
+constexpr Piece kReturnButton{
+    "Btnreturn2game", 0, ControlKind::CommandButton, {1538, 7000, 9060, 1260}, "Btnreturn2game", 0};
+
+// Pay table window: its client area is the pay table picture; CLOSE lies over the picture's
+// well for it.
+constexpr int kPayTableWidth = 7470, kPayTableHeight = 8250;
+constexpr Button kCloseButton{"btnunloadpays", {6120, 1680, 1155, 645}, "CLOSE", kWhite, kBlack};
+
+// ---------------------------------------------------------------------------------------------
+// Helpers that change the window model.
+
+Control& add(Window& w, const Piece& p, Control* parent = nullptr) {
+    Control& c = w.add(p.kind, p.name, p.index, parent);
+    c.setBounds(p.place);
+    if (p.picture) c.setPicture({p.picture, p.pictureIndex});
+    return c;
+}
+
+Control& add(Window& w, const Text& t, Control* parent = nullptr) {
+    Control& c = w.add(ControlKind::Label, t.name, 0, parent);
+    c.setFont(Font{t.family, t.points, true, false});
+    c.setForeColour(t.fore);
+    c.setTransparent(!t.opaque);
+    c.setBackColour(t.back);
+    c.setAlignment(t.align);
+    c.setBounds(t.place);
+    c.setAutoSize(t.place.width == 0);
+    c.setCaption(t.caption);
+    return c;
+}
+
+Control& add(Window& w, const Button& b, Control* parent = nullptr) {
+    Control& c = w.add(ControlKind::CommandButton, b.name, 0, parent);
+    c.setBounds(b.place);
+    c.setBackColour(b.back);
+    c.setForeColour(b.fore);
+    c.setCaption(b.caption);
+    return c;
+}
+
+void setStops(Machine& m, const Stops& stops) {
+    for (int reel = 1; reel <= 5; ++reel)
+        m.ctl("reel" + std::to_string(reel)).move(0, restTop(stops[reel - 1]));
+}
+
+// The free-spin strips of reels 2 to 4 in place of the normal ones.
+void showFreeSpinStrips(Machine& m, const Stops& stops) {
+    setStops(m, stops);
+    for (int reel = 2; reel <= 4; ++reel) {
+        m.ctl("reel" + std::to_string(reel)).setVisible(false);
+        Control& free = m.ctl("reel" + std::to_string(reel) + "free");
+        free.move(0, restTop(stops[reel - 1]));
+        free.setVisible(true);
+    }
+}
+
+void showCells(Machine& m, std::span<const CellPicture> cells) {
+    for (const CellPicture& c : cells) {
+        Control& f = m.ctl("flasher", c.cell);
+        f.setPicture({"ImageList1", c.picture});
+        f.setVisible(true);
+    }
+}
+
+void drawline(Machine& m, const Payline& l) {
+    const Colour colour = Colour::rgb(assets::kLineColours[l.line - 1]);
+    for (int k = 1; k <= 6; ++k) {
+        Control& seg = m.ctl("Lineflash", k);
+        if (k <= l.count) {
+            const Segment& s = l.segments[k - 1];
+            seg.setLine(s.x1, s.y1, s.x2, s.y2);
+            seg.setForeColour(colour);
+        }
+        seg.setVisible(k <= l.count);
+    }
+}
+
+void setCredit(Machine& m, std::int32_t bank) {
+    m.s.bank = bank;
+    m.showcredit();
+}
+
+void meters(Machine& m, const char* win, const char* winMoney, const char* lastBet) {
+    m.ctl("LABWIN").setCaption(win);
+    m.ctl("lblwin").setCaption(winMoney);
+    m.ctl("lbllast").setCaption(lastBet);
+}
+
+// During free spins and the multiplier feature the top bar shows THIS WIN and the current win in
+// place of LAST BET.
+void thisWinMeter(Machine& m, const char* currentWin) {
+    m.ctl("LABLASTBET").setVisible(false);
+    m.ctl("lbllast").setVisible(false);
+    m.ctl("LABTHISWIN").setVisible(true);
+    m.ctl("Lblcurrentwin").setCaption(currentWin);
+    m.ctl("Lblcurrentwin").setVisible(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The states.
+
+struct Preview {
+    Machine& m;
+    std::string window = "tornel";  // the window whose picture is written
+};
+
+void rest(Preview&) {}
+
+void spin(Preview& p) {
+    Machine& m = p.m;
+    for (int reel = 1; reel <= 5; ++reel)
+        m.ctl("reel" + std::to_string(reel)).move(0, kSpinTops[reel - 1]);
+    setCredit(m, kCredit - 25);
+    meters(m, "          Good Luck", " ", "25");
+}
+
+void win(Preview& p) {
+    Machine& m = p.m;
+    setStops(m, kWinStops);
+    drawline(m, kLine6);
+    // The shown half of the blink: segments and the run's cells on, the line's marker off.
+    for (int cell : kWinCells) m.ctl("flasher", cell).setVisible(true);
+    m.ctl("lin", kLine6.line).setVisible(false);
+    setCredit(m, kCredit - 25 + 250);
+    meters(m, "250", "$ 2.5", "25");
+    m.ctl("doublebutton").setEnabled(true);
+}
+
+void wild(Preview& p) {
+    Machine& m = p.m;
+    setStops(m, kWildStops);
+    showCells(m, kWildCells);
+    setCredit(m, kCredit - 25);
+    meters(m, "    No Win", " ", "25");
+}
+
+void gamble(Preview& p) {
+    Machine& m = p.m;
+    Window& w = m.tornel();
+    setStops(m, kWinStops);
+    setCredit(m, kCredit - 25);  // the 250 won went back off the credit when the panel opened
+    meters(m, "250", "$ 2.5", "25");
+    m.ctl("doublebutton").setEnabled(false);
+    Control& panel = add(w, kGamblePanel);
+    panel.setBackColour({0, 0, 192});
+    for (const Text& t : kGambleTexts) add(w, t, &panel);
+    for (const Piece& piece : kGamblePieces) add(w, piece, &panel);
+    for (const Button& b : kGambleButtons) add(w, b, &panel);
+    for (const Piece& piece : kGambleHistory) add(w, piece, &panel);
+    add(w, kPastHistory, &panel);
+    add(w, kGambleWin, &panel);
+}
+
+void jackpot(Preview& p) {
+    Machine& m = p.m;
+    Window& w = m.tornel();
+    setStops(m, kWinStops);
+    setCredit(m, kCredit - 25 + 250);
+    meters(m, "250", "$ 2.5", "25");
+    m.ctl("panfreespin").setVisible(false);
+    Control& frame = add(w, kJackpotFrame);
+    add(w, kJackpotBanner, &frame);
+    const assets::RingTile& tile = assets::kJackpotRing[kLandingTile - 1];
+    add(w,
+        Piece{kGlintBall,
+              0,
+              ControlKind::Image,
+              {tile.ballLeft, tile.ballTop, assets::kJackpotBallSize, assets::kJackpotBallSize},
+              kGlintBall,
+              0},
+        &frame);
+}
+
+void multiplier(Preview& p) {
+    Machine& m = p.m;
+    Window& w = m.tornel();
+    setStops(m, kMultiplierStops);
+    showCells(m, kMultiplierCells);
+    m.ctl("panfreespin").setVisible(false);
+    setCredit(m, kCredit - 25);
+    meters(m, "125", "$ 1.25", "25");
+    thisWinMeter(m, "125");
+    Control& board =
+        add(w, Piece{"multiplyer", 0, ControlKind::PictureBox, kBoardPlace, "multiplyer", 0});
+    // Each label fills the width of its window on the board, its text centred both ways.
+    const Font font{"Arial", 18, true, false};
+    const int textHeight = m.ui().measureText(font, "0").height;
+    for (int i = 0; i < 3; ++i) {
+        const assets::BoardWindow& bw = assets::kBoardWindows[i];
+        add(w,
+            Text{kBoardLabels[i],
+                 {bw.left, bw.top + (bw.height - textHeight) / 2, bw.width, textHeight},
+                 "Arial",
+                 18,
+                 kYellow,
+                 false,
+                 kWhite,
+                 Align::Center,
+                 kBoardCaptions[i]},
+            &board);
+    }
+}
+
+// The free-spin series as it plays: strips, waving wilds, the spins-left banner and its count.
+void freeSpinSeries(Machine& m) {
+    showFreeSpinStrips(m, kFreeSpinStops);
+    showCells(m, kFreeSpinCells);
+    m.ctl("panfreespin").setVisible(false);
+    setCredit(m, kCredit - 25);
+    meters(m, "180", "$ 1.8", "25");
+    thisWinMeter(m, "40");
+}
+
+void freespins(Preview& p) {
+    Machine& m = p.m;
+    Window& w = m.tornel();
+    freeSpinSeries(m);
+    Control& banner = add(w, kSpinsLeftBanner);
+    Control& left = add(
+        w, Text{"spinsleft", {0, 0, 0, 0}, "Arial", 24, kYellow, false, kWhite, Align::Left, "8"});
+    left.move(banner.left() + banner.width() + kSpinsLeftGap,
+              banner.top() + (banner.height() - left.height()) / 2);
+}
+
+// The award: the entering spin's wilds on reels 1 and 5, the banner in its place.
+void freespinsAwarded(Preview& p) {
+    Machine& m = p.m;
+    setStops(m, kWildStops);
+    m.ctl("panfreespin").setVisible(false);
+    setCredit(m, kCredit - 25);
+    meters(m, "40", "$ 0.4", "25");
+    thisWinMeter(m, "40");
+    add(m.tornel(), kFreeGamesBanner);
+}
+
+// The series over, waiting for take win.
+void freespinsOver(Preview& p) {
+    Machine& m = p.m;
+    freeSpinSeries(m);
+    meters(m, "1460", "$ 14.6", "25");
+    add(m.tornel(), kCompletedBanner);
+    add(m.tornel(), kTakeWin);
+}
+
+void nocredit(Preview& p) {
+    Machine& m = p.m;
+    setCredit(m, 10);
+    meters(m, "    No Win", " ", "25");
+    m.ctl("pannomoney").setVisible(true);
+}
+
+void menu(Preview& p) {
+    Machine& m = p.m;
+    Control& panel = m.ctl("menupic");
+    panel.setPicture({"menupic", 0});
+    for (const Piece& b : kMenuButtons) add(m.tornel(), b, &panel);
+    panel.setVisible(true);
+}
+
+void paylines(Preview& p) {
+    Machine& m = p.m;
+    for (int reel = 1; reel <= 5; ++reel) m.ctl("Picture" + std::to_string(reel)).setVisible(false);
+    m.ctl("panfreespin").setVisible(false);
+    for (int n = 1; n <= 26; ++n) {
+        m.ctl("lin", n).setEnabled(true);
+        m.ctl("lin", n).setVisible(true);
+    }
+    add(m.tornel(), kReturnButton);
+    drawline(m, kLine14);
+}
+
+void paytable(Preview& p) {
+    Machine& m = p.m;
+    Window& pays = m.ui().createWindow("tornelpays", kPayTableWidth, kPayTableHeight);
+    pays.setCaption("TORNELSLOTS  PAYTABLE");
+    pays.setPicture({"tornelpays", 0});
+    pays.move((m.tornel().clientWidth() - kPayTableWidth) / 2,
+              (m.tornel().clientHeight() - kPayTableHeight) / 2);
+    add(pays, kCloseButton);
+    m.tornel().setEnabled(false);
+    m.ui().showWindow(pays);
+    p.window = pays.name();
+}
+
+using SetUp = void (*)(Preview&);
+struct State {
+    const char* name;
+    const char* shows;
+    SetUp setUp;
+};
+constexpr std::array kStates{
+    State{"rest", "the window after start-up, with credit", rest},
+    State{"spin", "the reels mid-motion", spin},
+    State{"win", "a winning line flashed over the reels, its cells lit", win},
+    State{"wild", "the waving flag over reels 1 and 5", wild},
+    State{"gamble", "the gamble panel after a winning draw", gamble},
+    State{"jackpot", "the jackpot ring showing a grand jackpot", jackpot},
+    State{"multiplier", "the multiply-your-bet board and the multipliers on the maps", multiplier},
+    State{"freespins", "a free-spin series: spins-left banner, THIS WIN", freespins},
+    State{"freespins-awarded", "the free games awarded banner", freespinsAwarded},
+    State{"freespins-over", "the free spins completed banner and take win", freespinsOver},
+    State{"paytable", "the pay table window", paytable},
+    State{"nocredit", "the not-enough-credit panel", nocredit},
+    State{"menu", "the menu panel", menu},
+    State{"paylines", "the payline viewer drawing line 14", paylines},
+};
+
+// ---------------------------------------------------------------------------------------------
+// Output.
+
+// The drawn window surface as a PNG, through a cairo image of the same pixels.
+bool writePng(SDL_Surface* drawn, const std::string& path) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return false;
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, argb->w, argb->h);
+    bool ok = cairo_surface_status(image) == CAIRO_STATUS_SUCCESS;
+    if (ok) {
+        cairo_surface_flush(image);
+        unsigned char* to = cairo_image_surface_get_data(image);
+        const int stride = cairo_image_surface_get_stride(image);
+        SDL_LockSurface(argb);
+        for (int y = 0; y < argb->h; ++y) {
+            const auto* from = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const unsigned char*>(argb->pixels) + y * argb->pitch);
+            auto* row = reinterpret_cast<std::uint32_t*>(to + y * stride);
+            // The window is opaque; its surface may leave the alpha byte unset.
+            for (int x = 0; x < argb->w; ++x) row[x] = from[x] | 0xFF000000u;
+        }
+        SDL_UnlockSurface(argb);
+        cairo_surface_mark_dirty(image);
+        ok = cairo_surface_write_to_png(image, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    }
+    cairo_surface_destroy(image);
+    SDL_FreeSurface(argb);
+    return ok;
+}
+
+// A settings folder of the tool's own, so no player's record is read or written.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "tornel-preview-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+        path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+int usage() {
+    std::fprintf(stderr, "usage: tornel_state_preview STATE OUT.png [scale 1-4]\nstates:\n");
+    for (const State& s : kStates) std::fprintf(stderr, "  %-18s %s\n", s.name, s.shows);
+    return 2;
+}
+
+int preview(const State& state, const std::string& out, int scale) {
+    TempFolder settings;
+    tornel::sdl::SdlPlatform platform(scale, settings.path());
+    tornel::toolkit::Ui ui(platform);
+    Machine machine(ui);
+    machine.load();
+    machine.s.bank = kCredit;
+    machine.s.grand = kGrand;
+    machine.s.major = kMajor;
+    machine.s.minor = kMinor;
+    machine.showrecord();
+
+    Preview p{machine};
+    state.setUp(p);
+    for (const auto& w : ui.windows()) w->invalidateAll();
+    platform.present(ui);
+
+    int rc = 0;
+    for (const std::string& name : platform.renderer().missingPictures()) {
+        std::fprintf(stderr, "tornel_state_preview: no picture \"%s\" in the bank\n", name.c_str());
+        rc = 1;
+    }
+    SDL_Surface* drawn = platform.surfaceOf(p.window);
+    if (!drawn) {
+        std::fprintf(stderr, "tornel_state_preview: window %s was not drawn\n", p.window.c_str());
+        return 1;
+    }
+    if (!writePng(drawn, out)) {
+        std::fprintf(stderr, "tornel_state_preview: cannot write %s\n", out.c_str());
+        return 1;
+    }
+    std::printf("%s: %s (%dx%d, scale %d)\n", state.name, out.c_str(), drawn->w, drawn->h, scale);
+    return rc;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3 || argc > 4) return usage();
+    const State* state = nullptr;
+    for (const State& s : kStates)
+        if (std::string_view(argv[1]) == s.name) state = &s;
+    if (!state) return usage();
+    int scale = 1;
+    if (argc == 4) {
+        scale = std::atoi(argv[3]);
+        if (scale < 1 || scale > 4) return usage();
+    }
+    // Drawn offscreen and silent unless the caller chose otherwise.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    try {
+        return preview(*state, argv[2], scale);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tornel_state_preview: %s\n", e.what());
+        return 1;
+    }
+}
