@@ -21,6 +21,15 @@ int runGame(int scale) {
         std::fprintf(stderr, "tornelslots: %s\n", e.what());
         return 1;
     }
+    // Without a display SDL falls back to an invisible window; a game nobody can see is of no
+    // use unless someone asked for exactly that (headless runs set SDL_VIDEODRIVER themselves).
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (platform->offscreen() && !(asked && platform->videoDriver() == asked)) {
+        std::fprintf(stderr,
+                     "tornelslots: there is no display to show the game on (is DISPLAY or "
+                     "WAYLAND_DISPLAY set?); set SDL_VIDEODRIVER=offscreen to run it unseen\n");
+        return 1;
+    }
     toolkit::Ui ui(*platform);
     std::unique_ptr<toolkit::FileTraceSink> traceFile = toolkit::traceFromEnvironment();
     if (traceFile && traceFile->ok())
