@@ -13,7 +13,7 @@ packages=(
   fonts-liberation2 fonts-comic-neue xdg-utils
 )
 if [ "$mode" = test ]; then
-  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool)
+  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool clang-format)
 fi
 
 missing=()
@@ -36,7 +36,7 @@ case "$mode" in
     exec ./build/tornelslots "$@"
     ;;
   test)
-    cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DTORNEL_SANITIZE=ON
+    cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DTORNEL_SANITIZE=ON -DTORNEL_WERROR=ON
     cmake --build build-test -j"$jobs"
     export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
     export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tools/lsan.supp:print_suppressions=0}
