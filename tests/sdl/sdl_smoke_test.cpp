@@ -107,6 +107,60 @@ TEST(SdlPlatformTest, DisplayModeSwitchIsCheckedAndAlwaysRestored) {
     fs::remove_all(folder);
 }
 
+TEST(SdlPlatformTest, EveryKindOfControlIsDrawn) {
+    using K = tornel::toolkit::ControlKind;
+    auto folder = fs::temp_directory_path() / ("tornel-sdl-kinds-" + std::to_string(::getpid()));
+    tornel::sdl::SdlPlatform platform(1, folder);
+    tornel::toolkit::Ui ui(platform);
+    auto& w = ui.createWindow("opts", 8580, 5745);
+    const tornel::toolkit::Colour grey{212, 208, 200};
+    w.setBackColour(grey);
+    auto& frame = w.add(K::Frame, "Framespeed");
+    frame.setBounds({300, 300, 3690, 1335});
+    frame.setCaption("Reel Speed");
+    frame.setBackColour(grey);
+    tornel::toolkit::Control* option[2];
+    for (int i = 0; i < 2; ++i) {
+        option[i] = &w.add(K::OptionButton, "opt", i + 1, &frame);
+        option[i]->setBounds({150, 300 + i * 330, 1500, 300});
+        option[i]->setBackColour(grey);
+        option[i]->setCaption(i ? "Slow" : "Fast");
+    }
+    option[1]->setValue(true);
+    auto& box = w.add(K::TextBox, "txtname");
+    box.setBounds({300, 2000, 2500, 360});
+    box.setCaption("Zo\xc3\xab");
+    auto& line = w.add(K::Line, "Lineflash", 1);
+    line.setLine(4500, 300, 8000, 2500);
+    line.setBorderWidth(10);
+    line.setForeColour({255, 0, 255});
+    ui.showWindow(w);
+    platform.present(ui);
+    SDL_Surface* s = platform.surfaceOf("opts");
+    ASSERT_NE(s, nullptr);
+    auto darkIn = [&](tornel::toolkit::Rect r) {
+        int n = 0;
+        for (int y = r.top / 15; y < r.bottom() / 15; ++y)
+            for (int x = r.left / 15; x < r.right() / 15; ++x) {
+                Pixel p = pixelAt(s, x, y);
+                if (p.r < 80 && p.g < 80 && p.b < 80) ++n;
+            }
+        return n;
+    };
+    // The chosen option has its dot: the middle of its circle is dark, the other's is not.
+    auto dotOf = [&](tornel::toolkit::Control& o) {
+        tornel::toolkit::Rect b = o.absoluteBounds();
+        return tornel::toolkit::Rect{b.left + 45, b.top + b.height / 2 - 45, 90, 90};
+    };
+    EXPECT_GT(darkIn(dotOf(*option[1])), 0);
+    EXPECT_EQ(darkIn(dotOf(*option[0])), 0);
+    EXPECT_GT(darkIn(box.absoluteBounds()), 10);    // the typed name
+    EXPECT_GT(darkIn(frame.absoluteBounds()), 10);  // the captions
+    Pixel mid = pixelAt(s, 6250 / 15, 1400 / 15);   // halfway along the line
+    EXPECT_TRUE(mid.r > 200 && mid.g < 60 && mid.b > 200);
+    fs::remove_all(folder);
+}
+
 TEST(SdlPlatformTest, OpeningAnAddressThatLooksLikeAnOptionIsRefused) {
     auto folder = fs::temp_directory_path() / "tornel-sdl-url";
     tornel::sdl::SdlPlatform platform(1, folder);
