@@ -43,14 +43,17 @@ int runGame(int scale) {
         platform->present(ui);
 #ifndef NDEBUG
         // Every picture the windows name, shown or not, must be in the bank.
-        for (const auto& w : ui.windows()) {
-            if (!w->picture().empty() && !assets::findPicture(w->picture().key()))
-                std::fprintf(stderr, "tornelslots: picture '%s' is missing\n",
-                             w->picture().key().c_str());
-            for (const toolkit::Control* c : w->controls())
-                if (!c->picture().empty() && !assets::findPicture(c->picture().key()))
+        auto check = [](const toolkit::PictureRef& ref, const std::string& owner) {
+            if (ref.empty()) return;
+            for (const auto& part : {ref.base(), ref.top()})
+                if (!part.empty() && (part.index > 0 || ref.overlay == 0) &&
+                    !assets::findPicture(part.key()))
                     std::fprintf(stderr, "tornelslots: picture '%s' of %s is missing\n",
-                                 c->picture().key().c_str(), c->id().c_str());
+                                 part.key().c_str(), owner.c_str());
+        };
+        for (const auto& w : ui.windows()) {
+            check(w->picture(), w->name());
+            for (const toolkit::Control* c : w->controls()) check(c->picture(), c->id());
         }
 #endif
         ui.run();

@@ -67,6 +67,29 @@ SDL_Rect Renderer::toPixels(const toolkit::Rect& r) const {
     return {l, t, px(r.right()) - l, px(r.bottom()) - t};
 }
 
+SDL_Surface* Renderer::picture(const toolkit::PictureRef& ref) {
+    if (ref.overlay <= 0) return picture(ref.key());
+    std::string key = ref.key();
+    auto it = pictures_.find(key);
+    if (it != pictures_.end()) return it->second;
+    // An image list's overlay: the second entry drawn over the first, once, then kept.
+    SDL_Surface* out = nullptr;
+    SDL_Surface* base = picture(ref.base().key());
+    SDL_Surface* top = picture(ref.top().key());
+    if (base) {
+        out = makeArgb(base->w, base->h);
+        if (out) {
+            SDL_SetSurfaceBlendMode(base, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(base, nullptr, out, nullptr);
+            SDL_SetSurfaceBlendMode(base,
+                                    base->format->Amask ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            if (top) SDL_BlitSurface(top, nullptr, out, nullptr);
+        }
+    }
+    pictures_[key] = out;
+    return out;
+}
+
 SDL_Surface* Renderer::picture(const std::string& key) {
     auto it = pictures_.find(key);
     if (it != pictures_.end()) return it->second;
@@ -314,7 +337,7 @@ void Renderer::drawControl(const Control& c, SDL_Surface* target, const SDL_Rect
             if (c.kind() == ControlKind::PictureBox && !c.transparent() && c.picture().empty())
                 fill(target, r, c.backColour());
             if (!c.picture().empty())
-                if (SDL_Surface* p = picture(c.picture().key())) {
+                if (SDL_Surface* p = picture(c.picture())) {
                     SDL_Rect dst{r.x, r.y, p->w, p->h};
                     SDL_BlitSurface(p, nullptr, target, &dst);
                 }
@@ -341,7 +364,7 @@ void Renderer::drawControl(const Control& c, SDL_Surface* target, const SDL_Rect
             fill(target, r,
                  c.backColour() == Colour{255, 255, 255} ? Colour{225, 225, 225} : c.backColour());
             if (!c.picture().empty())
-                if (SDL_Surface* p = picture(c.picture().key())) {
+                if (SDL_Surface* p = picture(c.picture())) {
                     SDL_Rect dst{r.x + (r.w - p->w) / 2, r.y + (r.h - p->h) / 2, p->w, p->h};
                     SDL_BlitSurface(p, nullptr, target, &dst);
                 }

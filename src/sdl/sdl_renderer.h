@@ -29,6 +29,7 @@ public:
     toolkit::Size measureText(const toolkit::Font& font, std::string_view text);
     // The picture of a name at this scale; nullptr when the bank has none.
     SDL_Surface* picture(const std::string& key);
+    SDL_Surface* picture(const toolkit::PictureRef& ref);
     SDL_Rect toPixels(const toolkit::Rect& r) const;
     // Pictures that were asked for and are missing from the bank.
     const std::vector<std::string>& missingPictures() const { return missing_; }

@@ -140,9 +140,10 @@ void Control::setPicture(PictureRef p) {
     if (!window_.ui().trace().active()) return;
     auto ev = window_.ui().trace().event("picture");
     ev.str("control", id());
-    if (picture_.index > 0)
+    if (picture_.index > 0) {
         ev.str("list", picture_.name).num("index", picture_.index);
-    else
+        if (picture_.overlay > 0) ev.num("overlay", picture_.overlay);
+    } else
         ev.str("name", picture_.name);
 }
 

@@ -15,7 +15,10 @@ TEST_F(NamedPictures, EveryControlPictureExistsAtItsControlsSize) {
         ASSERT_NE(assets::findPicture(w->picture().key()), nullptr) << w->picture().key();
         for (const toolkit::Control* c : w->controls()) {
             if (c->picture().empty()) continue;
-            const assets::PictureInfo* p = assets::findPicture(c->picture().key());
+            const assets::PictureInfo* p = assets::findPicture(c->picture().base().key());
+            if (c->picture().overlay > 0) {
+                EXPECT_NE(assets::findPicture(c->picture().top().key()), nullptr) << c->id();
+            }
             ASSERT_NE(p, nullptr) << c->picture().key() << " of " << c->id();
             // Image lists fill their control; a strip is exactly its picture.
             if (c->picture().index == 0) {

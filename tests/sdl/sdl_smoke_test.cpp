@@ -161,6 +161,33 @@ TEST(SdlPlatformTest, EveryKindOfControlIsDrawn) {
     fs::remove_all(folder);
 }
 
+TEST(SdlPlatformTest, ImageListOverlayDrawsTheSecondPictureOverTheFirst) {
+    auto folder = fs::temp_directory_path() / ("tornel-sdl-overlay-" + std::to_string(::getpid()));
+    tornel::sdl::SdlPlatform platform(1, folder);
+    tornel::toolkit::Ui ui(platform);
+    auto& w = ui.createWindow("gamble", 3000, 2400);
+    tornel::toolkit::ImageList cards{"imagelistcards", 24};
+    auto& face = w.add(tornel::toolkit::ControlKind::PictureBox, "face");
+    face.setBounds({0, 0, 1500, 2295});
+    face.setPicture(cards[1]);
+    auto& peeled = w.add(tornel::toolkit::ControlKind::PictureBox, "peeled");
+    peeled.setBounds({1500, 0, 1500, 2295});
+    peeled.setPicture(cards.overlay(1, 10));  // the back still covers the face
+    ui.showWindow(w);
+    platform.present(ui);
+    SDL_Surface* s = platform.surfaceOf("gamble");
+    ASSERT_NE(s, nullptr);
+    // The middle of the card: the face's heart on the left, the card back on the right.
+    int differing = 0;
+    for (int y = 60; y < 100; ++y)
+        for (int x = 30; x < 70; ++x) {
+            Pixel a = pixelAt(s, x, y), b = pixelAt(s, x + 100, y);
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60) ++differing;
+        }
+    EXPECT_GT(differing, 400);
+    fs::remove_all(folder);
+}
+
 TEST(SdlPlatformTest, OpeningAnAddressThatLooksLikeAnOptionIsRefused) {
     auto folder = fs::temp_directory_path() / "tornel-sdl-url";
     tornel::sdl::SdlPlatform platform(1, folder);

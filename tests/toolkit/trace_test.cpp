@@ -60,6 +60,10 @@ TEST_F(TraceFormatTest, EachKindOfEventHasItsFields) {
          },
          R"j({"t":1234,"ev":"picture","control":"flasher(3)","list":"ImageList1","index":12})j"},
         {[&] {
+             c.setPicture(toolkit::ImageList{"imagelistcards", 24}.overlay(1, 12));
+         },
+         R"j({"t":1234,"ev":"picture","control":"flasher(3)","list":"imagelistcards","index":1,"overlay":12})j"},
+        {[&] {
              c.setPicture({"reel1", 0});
          },
          R"j({"t":1234,"ev":"picture","control":"flasher(3)","name":"reel1"})j"},
