@@ -186,6 +186,7 @@ void Machine::buildMainWindow() {
 
     auto& menu = w.add(ControlKind::PictureBox, "menupic");
     menu.setBounds({10200, 960, 1815, 2655});
+    menu.setPicture({"menupic", 0});
     menu.setVisible(false);
     auto& nomoney = w.add(ControlKind::PictureBox, "pannomoney");
     nomoney.setBounds({1440, 2880, 9405, 2220});
