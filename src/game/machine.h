@@ -69,6 +69,8 @@ public:
     void choosereel4();
     void choosereel5();
     void spinreset();
+    // Every cell overlay back to the plain cell, hidden.
+    void clearoverlays();
     void reelstep(int reel);
 
     // Reel animation (game/reel_animation).

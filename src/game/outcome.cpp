@@ -64,14 +64,16 @@ void Machine::spinreset() {
     timer("Timerrespin").stop();
     for (int i = 1; i <= 6; ++i) ctl("Lineflash", i).setVisible(false);
     ui_.doevents();
-    if (s.freespins < 1) {
-        for (int cell = 1; cell <= 15; ++cell) {
-            auto& f = ctl("flasher", cell);
-            f.setPicture({"ImageList1", 12});
-            f.setVisible(false);
-        }
-    }
+    if (s.freespins < 1) clearoverlays();
     ui_.doevents();
+}
+
+void Machine::clearoverlays() {
+    for (int cell = 1; cell <= 15; ++cell) {
+        auto& f = ctl("flasher", cell);
+        f.setPicture({"ImageList1", 12});
+        f.setVisible(false);
+    }
 }
 
 void Machine::reelstep(int reel) {

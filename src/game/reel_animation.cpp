@@ -1,7 +1,6 @@
 #include <array>
 
 #include "game/machine.h"
-#include "game/money.h"
 
 namespace tornel::game {
 
@@ -78,8 +77,7 @@ void Machine::spinreels() {
         reel[k]->setVisible(true);
     }
     for (int k = 2; k <= 4; ++k) ctl("reel" + std::to_string(k) + "free").setVisible(false);
-    ctl("PANELBANK").setCaption(std::to_string(s.bank));
-    ctl("Lblcredit").setCaption(moneytext(s.bank));
+    showcredit();
     ui_.doevents();
 
     const SpeedRow& row = speedRow(s.reelspeed);

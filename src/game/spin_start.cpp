@@ -30,11 +30,7 @@ void Machine::play(int index) {
         s.tickcount = 0;
         for (int k = 1; k <= 5; ++k) ctl("reel" + std::to_string(k)).setVisible(true);
         for (int k = 2; k <= 4; ++k) ctl("reel" + std::to_string(k) + "free").setVisible(false);
-        for (int cell = 1; cell <= 15; ++cell) {
-            auto& f = ctl("flasher", cell);
-            f.setPicture({"ImageList1", 12});
-            f.setVisible(false);
-        }
+        clearoverlays();
         s.carriedwin = 0;
         s.riskamount = 0;
         s.freespintotal = 0;

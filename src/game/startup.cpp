@@ -26,7 +26,7 @@ void Machine::load() {
     if (s.reelspeed < 1) s.reelspeed = 1;
     if (s.soundonoff == -1) playsound("RESOURCE_ID_117");
 
-    for (int cell = 1; cell <= 15; ++cell) ctl("flasher", cell).setPicture({"ImageList1", 12});
+    clearoverlays();  // they are hidden already; only the plain-cell picture is new
 }
 
 }  // namespace tornel::game

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "game/machine.h"
-#include "game/money.h"
 
 namespace tornel::game {
 
@@ -101,11 +100,8 @@ std::string Machine::sectionof() const {
 
 void Machine::showrecord() {
     tornel_.setCaption("Current Player       " + s.currentplayer);
-    ctl("PANELBANK").setCaption(std::to_string(s.bank));
-    ctl("Lblcredit").setCaption(moneytext(s.bank));
-    ctl("lblgrand").setCaption(moneytext(s.grand));
-    ctl("lblmajor").setCaption(moneytext(s.major));
-    ctl("lblminor").setCaption(moneytext(s.minor));
+    showcredit();
+    showjackpots();
 }
 
 void Machine::loadrecord() {
