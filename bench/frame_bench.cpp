@@ -3,7 +3,8 @@
 
 #include <filesystem>
 
-#include "game/machine.h"
+#include "engine/layout.h"
+#include "machine/machine.h"
 #include "sdl/sdl_platform.h"
 #include "toolkit/ui.h"
 
@@ -19,7 +20,7 @@ struct Session {
     }
     tornel::sdl::SdlPlatform platform;
     tornel::toolkit::Ui ui;
-    tornel::game::Machine machine;
+    tornel::machine::Machine machine;
 };
 
 void FullFrame(benchmark::State& state) {
@@ -38,7 +39,7 @@ void ReelAreaFrame(benchmark::State& state) {
     for (auto _ : state) {
         top = (top - 400) % 40000;
         for (int reel = 1; reel <= 5; ++reel)
-            s.machine.ctl("reel" + std::to_string(reel)).moveQuietly(0, top);
+            s.machine.tornel()("reel" + std::to_string(reel)).moveQuietly(0, top);
         s.platform.present(s.ui);
     }
 }
@@ -48,12 +49,14 @@ void ReelAreaDrawOnly(benchmark::State& state) {
     // The same frame drawn into a memory surface: the renderer's share without the display.
     Session s(1);
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 820, 602, 32, SDL_PIXELFORMAT_RGB888);
-    s.platform.renderer().draw(s.machine.tornel(), target, {{0, 0, 12300, 9030}});
+    s.platform.renderer().draw(
+        s.machine.tornel(), target,
+        {{0, 0, tornel::engine::kWindowWidth, tornel::engine::kWindowHeight}});
     int top = 0;
     for (auto _ : state) {
         top = (top - 400) % 40000;
         for (int reel = 1; reel <= 5; ++reel)
-            s.machine.ctl("reel" + std::to_string(reel)).moveQuietly(0, top);
+            s.machine.tornel()("reel" + std::to_string(reel)).moveQuietly(0, top);
         s.platform.renderer().draw(s.machine.tornel(), target, s.machine.tornel().takeDirty());
     }
     SDL_FreeSurface(target);

@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "game/machine.h"
+#include "engine/layout.h"
+#include "machine/machine.h"
 #include "sdl/sdl_platform.h"
 #include "toolkit/ui.h"
 
@@ -13,29 +14,24 @@ int main(int argc, char** argv) {
     auto folder = std::filesystem::temp_directory_path() / "tornel-bench-reels";
     tornel::sdl::SdlPlatform platform(1, folder);
     tornel::toolkit::Ui ui(platform);
-    tornel::game::Machine m(ui);
+    tornel::machine::Machine m(ui);
     m.load();
     platform.present(ui);
 
-    struct Speed {
-        int speed, step, extra, sweeps;
-    };
-    const Speed speeds[] = {
-        {1, 1875, 1, 10}, {2, 1000, 2, 6}, {4, 800, 3, 6}, {8, 600, 4, 7}, {10, 400, 5, 3}};
     std::printf("%-6s %7s %9s %11s %11s %8s\n", "speed", "frames", "pause ms", "nominal ms",
                 "measured ms", "off");
     bool ok = true;
-    for (const Speed& sp : speeds) {
-        int perSweep = (4050 / sp.step) + 1;
-        int frames = 6 * perSweep + 4 * sp.sweeps * perSweep + 31;
-        int pause = sp.speed + sp.extra;
+    for (const auto& sp : tornel::engine::kSpeeds) {
+        int frames = tornel::engine::spinFrames(sp);
+        int pause = tornel::engine::framePause(sp);
         double nominal = frames * pause;
         double total = 0;
         for (int r = 0; r < runs; ++r) {
-            m.s.reelspeed = static_cast<std::int16_t>(sp.speed);
-            for (int k = 1; k <= 5; ++k) m.s.reelpos[k] = -((r * 5 + k) % 22 + 1) * 1875;
+            m.s().reelspeed = static_cast<std::int16_t>(sp.speed);
+            for (int k = 1; k <= 5; ++k)
+                m.s().spin.reelpos[k] = tornel::engine::restTop((r * 5 + k) % 22 + 1);
             auto t0 = std::chrono::steady_clock::now();
-            m.spinreels();
+            m.reels.spinreels();
             total +=
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                     .count();

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "game/machine.h"
+#include "machine/machine.h"
 #include "sdl/sdl_platform.h"
 #include "toolkit/ui.h"
 
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     tornel::sdl::SdlPlatform platform(1, folder);
     auto platformUp = std::chrono::steady_clock::now();
     tornel::toolkit::Ui ui(platform);
-    tornel::game::Machine machine(ui);
+    tornel::machine::Machine machine(ui);
     machine.load();
     platform.present(ui);
     auto t1 = std::chrono::steady_clock::now();

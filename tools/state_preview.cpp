@@ -25,7 +25,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/machine.h"
+#include "engine/layout.h"
+#include "machine/machine.h"
 #include "pictures/feature_pictures.h"
 #include "pictures/jackpot_ring.h"
 #include "pictures/line_colours.h"
@@ -35,7 +36,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using tornel::game::Machine;
+using tornel::machine::Machine;
 using tornel::toolkit::Align;
 using tornel::toolkit::Colour;
 using tornel::toolkit::Control;
@@ -88,13 +89,7 @@ constexpr Colour kYellow{255, 255, 0};
 constexpr Colour kRed{255, 0, 0};
 constexpr Colour kBlue{0, 0, 255};
 
-constexpr int kCell = 1875;  // a symbol cell, twips square
-
-// The Top of a strip picture at rest on a stop: the window then shows positions stop to
-// stop + 2.
-constexpr int restTop(int stop) {
-    return -stop * kCell;
-}
+using tornel::engine::restTop;
 using Stops = std::array<int, 5>;  // reels 1 to 5
 
 // Every meter gets something to show: a note's worth of credit and grown jackpot meters.
@@ -229,8 +224,9 @@ constexpr const char* kGlintBall = "jackpotball21";
 // covers the multipliers on the reels.
 constexpr Stops kMultiplierStops{11, 1, 1, 1, 8};
 constexpr std::array kMultiplierCells{CellPicture{2, 9}, CellPicture{7, 10}, CellPicture{14, 11}};
-constexpr int kWindowWidth = 12300;                   // the main window's client area
-constexpr int kPanelTop = 6960, kPanelHeight = 2085;  // the button panel
+using tornel::engine::kPanelHeight;
+using tornel::engine::kPanelTop;
+using tornel::engine::kWindowWidth;
 constexpr Rect kBoardPlace{(kWindowWidth - assets::kBoardWidth) / 2,
                            kPanelTop + (kPanelHeight - assets::kBoardHeight) / 2,
                            assets::kBoardWidth, assets::kBoardHeight};
@@ -327,15 +323,15 @@ Control& add(Window& w, const Button& b, Control* parent = nullptr) {
 
 void setStops(Machine& m, const Stops& stops) {
     for (int reel = 1; reel <= 5; ++reel)
-        m.ctl("reel" + std::to_string(reel)).move(0, restTop(stops[reel - 1]));
+        m.tornel()("reel" + std::to_string(reel)).move(0, restTop(stops[reel - 1]));
 }
 
 // The free-spin strips of reels 2 to 4 in place of the normal ones.
 void showFreeSpinStrips(Machine& m, const Stops& stops) {
     setStops(m, stops);
     for (int reel = 2; reel <= 4; ++reel) {
-        m.ctl("reel" + std::to_string(reel)).setVisible(false);
-        Control& free = m.ctl("reel" + std::to_string(reel) + "free");
+        m.tornel()("reel" + std::to_string(reel)).setVisible(false);
+        Control& free = m.tornel()("reel" + std::to_string(reel) + "free");
         free.move(0, restTop(stops[reel - 1]));
         free.setVisible(true);
     }
@@ -343,7 +339,7 @@ void showFreeSpinStrips(Machine& m, const Stops& stops) {
 
 void showCells(Machine& m, std::span<const CellPicture> cells) {
     for (const CellPicture& c : cells) {
-        Control& f = m.ctl("flasher", c.cell);
+        Control& f = m.tornel()("flasher", c.cell);
         f.setPicture({"ImageList1", c.picture});
         f.setVisible(true);
     }
@@ -352,7 +348,7 @@ void showCells(Machine& m, std::span<const CellPicture> cells) {
 void drawline(Machine& m, const Payline& l) {
     const Colour colour = Colour::rgb(assets::kLineColours[l.line - 1]);
     for (int k = 1; k <= 6; ++k) {
-        Control& seg = m.ctl("Lineflash", k);
+        Control& seg = m.tornel()("Lineflash", k);
         if (k <= l.count) {
             const Segment& s = l.segments[k - 1];
             seg.setLine(s.x1, s.y1, s.x2, s.y2);
@@ -363,24 +359,24 @@ void drawline(Machine& m, const Payline& l) {
 }
 
 void setCredit(Machine& m, std::int32_t bank) {
-    m.s.bank = bank;
-    m.showcredit();
+    m.s().bank = bank;
+    m.credit.showcredit();
 }
 
 void meters(Machine& m, const char* win, const char* winMoney, const char* lastBet) {
-    m.ctl("LABWIN").setCaption(win);
-    m.ctl("lblwin").setCaption(winMoney);
-    m.ctl("lbllast").setCaption(lastBet);
+    m.tornel()("LABWIN").setCaption(win);
+    m.tornel()("lblwin").setCaption(winMoney);
+    m.tornel()("lbllast").setCaption(lastBet);
 }
 
 // During free spins and the multiplier feature the top bar shows THIS WIN and the current win in
 // place of LAST BET.
 void thisWinMeter(Machine& m, const char* currentWin) {
-    m.ctl("LABLASTBET").setVisible(false);
-    m.ctl("lbllast").setVisible(false);
-    m.ctl("LABTHISWIN").setVisible(true);
-    m.ctl("Lblcurrentwin").setCaption(currentWin);
-    m.ctl("Lblcurrentwin").setVisible(true);
+    m.tornel()("LABLASTBET").setVisible(false);
+    m.tornel()("lbllast").setVisible(false);
+    m.tornel()("LABTHISWIN").setVisible(true);
+    m.tornel()("Lblcurrentwin").setCaption(currentWin);
+    m.tornel()("Lblcurrentwin").setVisible(true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -396,7 +392,7 @@ void rest(Preview&) {}
 void spin(Preview& p) {
     Machine& m = p.m;
     for (int reel = 1; reel <= 5; ++reel)
-        m.ctl("reel" + std::to_string(reel)).move(0, kSpinTops[reel - 1]);
+        m.tornel()("reel" + std::to_string(reel)).move(0, kSpinTops[reel - 1]);
     setCredit(m, kCredit - 25);
     meters(m, "          Good Luck", " ", "25");
 }
@@ -406,11 +402,11 @@ void win(Preview& p) {
     setStops(m, kWinStops);
     drawline(m, kLine6);
     // The shown half of the blink: segments and the run's cells on, the line's marker off.
-    for (int cell : kWinCells) m.ctl("flasher", cell).setVisible(true);
-    m.ctl("lin", kLine6.line).setVisible(false);
+    for (int cell : kWinCells) m.tornel()("flasher", cell).setVisible(true);
+    m.tornel()("lin", kLine6.line).setVisible(false);
     setCredit(m, kCredit - 25 + 250);
     meters(m, "250", "$ 2.5", "25");
-    m.ctl("doublebutton").setEnabled(true);
+    m.tornel()("doublebutton").setEnabled(true);
 }
 
 void wild(Preview& p) {
@@ -427,7 +423,7 @@ void gamble(Preview& p) {
     setStops(m, kWinStops);
     setCredit(m, kCredit - 25);  // the 250 won went back off the credit when the panel opened
     meters(m, "250", "$ 2.5", "25");
-    m.ctl("doublebutton").setEnabled(false);
+    m.tornel()("doublebutton").setEnabled(false);
     Control& panel = add(w, kGamblePanel);
     panel.setBackColour({0, 0, 192});
     for (const Text& t : kGambleTexts) add(w, t, &panel);
@@ -444,7 +440,7 @@ void jackpot(Preview& p) {
     setStops(m, kWinStops);
     setCredit(m, kCredit - 25 + 250);
     meters(m, "250", "$ 2.5", "25");
-    m.ctl("panfreespin").setVisible(false);
+    m.tornel()("panfreespin").setVisible(false);
     Control& frame = add(w, kJackpotFrame);
     add(w, kJackpotBanner, &frame);
     const assets::RingTile& tile = assets::kJackpotRing[kLandingTile - 1];
@@ -463,7 +459,7 @@ void multiplier(Preview& p) {
     Window& w = m.tornel();
     setStops(m, kMultiplierStops);
     showCells(m, kMultiplierCells);
-    m.ctl("panfreespin").setVisible(false);
+    m.tornel()("panfreespin").setVisible(false);
     setCredit(m, kCredit - 25);
     meters(m, "125", "$ 1.25", "25");
     thisWinMeter(m, "125");
@@ -492,7 +488,7 @@ void multiplier(Preview& p) {
 void freeSpinSeries(Machine& m) {
     showFreeSpinStrips(m, kFreeSpinStops);
     showCells(m, kFreeSpinCells);
-    m.ctl("panfreespin").setVisible(false);
+    m.tornel()("panfreespin").setVisible(false);
     setCredit(m, kCredit - 25);
     meters(m, "180", "$ 1.8", "25");
     thisWinMeter(m, "40");
@@ -513,7 +509,7 @@ void freespins(Preview& p) {
 void freespinsAwarded(Preview& p) {
     Machine& m = p.m;
     setStops(m, kWildStops);
-    m.ctl("panfreespin").setVisible(false);
+    m.tornel()("panfreespin").setVisible(false);
     setCredit(m, kCredit - 25);
     meters(m, "40", "$ 0.4", "25");
     thisWinMeter(m, "40");
@@ -533,12 +529,12 @@ void nocredit(Preview& p) {
     Machine& m = p.m;
     setCredit(m, 10);
     meters(m, "    No Win", " ", "25");
-    m.ctl("pannomoney").setVisible(true);
+    m.tornel()("pannomoney").setVisible(true);
 }
 
 void menu(Preview& p) {
     Machine& m = p.m;
-    Control& panel = m.ctl("menupic");
+    Control& panel = m.tornel()("menupic");
     panel.setPicture({"menupic", 0});
     for (const Piece& b : kMenuButtons) add(m.tornel(), b, &panel);
     panel.setVisible(true);
@@ -546,11 +542,12 @@ void menu(Preview& p) {
 
 void paylines(Preview& p) {
     Machine& m = p.m;
-    for (int reel = 1; reel <= 5; ++reel) m.ctl("Picture" + std::to_string(reel)).setVisible(false);
-    m.ctl("panfreespin").setVisible(false);
+    for (int reel = 1; reel <= 5; ++reel)
+        m.tornel()("Picture" + std::to_string(reel)).setVisible(false);
+    m.tornel()("panfreespin").setVisible(false);
     for (int n = 1; n <= 26; ++n) {
-        m.ctl("lin", n).setEnabled(true);
-        m.ctl("lin", n).setVisible(true);
+        m.tornel()("lin", n).setEnabled(true);
+        m.tornel()("lin", n).setVisible(true);
     }
     add(m.tornel(), kReturnButton);
     drawline(m, kLine14);
@@ -654,11 +651,11 @@ int preview(const State& state, const std::string& out, int scale) {
     tornel::toolkit::Ui ui(platform);
     Machine machine(ui);
     machine.load();
-    machine.s.bank = kCredit;
-    machine.s.grand = kGrand;
-    machine.s.major = kMajor;
-    machine.s.minor = kMinor;
-    machine.showrecord();
+    machine.s().bank = kCredit;
+    machine.s().grand = kGrand;
+    machine.s().major = kMajor;
+    machine.s().minor = kMinor;
+    machine.record.showrecord();
 
     Preview p{machine};
     state.setUp(p);

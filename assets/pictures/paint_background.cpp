@@ -3,6 +3,7 @@
 // cabinet leaves room for each and frames it.
 #include <cmath>
 
+#include "engine/layout.h"
 #include "pictures/motifs.h"
 #include "pictures/paint_kit.h"
 #include "pictures/painters.h"
@@ -19,15 +20,16 @@ constexpr double kTopBarBottom = 925;  // the meter bar
 constexpr double kGlassLeft = 770, kGlassRight = 11010, kGlassTop = 60, kGlassBottom = 880;
 constexpr double kRowSplit = 486;  // between the credit row and the jackpot row
 
-constexpr double kReelLeft = 1063, kReelPitch = 2000, kReelWidth = 1875;
-constexpr double kReelTop = 1025, kReelHeight = 5625;
+constexpr double kReelLeft = engine::kReelWindowLeft1, kReelPitch = engine::kReelPitch,
+                 kReelWidth = engine::kCellSize;
+constexpr double kReelTop = engine::kReelWindowTop, kReelHeight = 3 * engine::kCellSize;
 constexpr int kReels = 5;
 constexpr double kBankLeft = 958, kBankRight = 11043, kBankTop = 948, kBankBottom = 6740;
 
 constexpr double kRailTop = 955, kRailBottom = 6690, kRailWidth = 840;
 constexpr double kLeftRail = 100, kRightRail = 11120;  // markers at 130 and 11150
 
-constexpr double kDeckTop = 6960;  // the button panel lies from here down
+constexpr double kDeckTop = engine::kPanelTop;  // the button panel lies from here down
 }  // namespace layout
 
 // One compartment of the meter display: a caption and the area the value labels use.

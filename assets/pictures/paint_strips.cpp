@@ -1,10 +1,11 @@
 // Reel strips and the plain cell overlay.
+#include "engine/strips.h"
 #include "pictures/paint_kit.h"
 #include "pictures/painters.h"
-#include "pictures/strip_symbols.h"
 #include "pictures/symbol_cells.h"
 
 namespace tornel::assets {
+using namespace engine;  // the symbols and strips the pictures show
 using namespace paint;
 
 namespace {

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/strips.h"
 #include "pictures/motifs.h"
 #include "pictures/paint_kit.h"
 #include "pictures/painters.h"
-#include "pictures/strip_symbols.h"
 #include "pictures/symbol_art.h"
 #include "pictures/symbol_cells.h"
 
 namespace tornel::assets {
+using namespace engine;  // the symbols and strips the pictures show
 using namespace paint;
 
 namespace {

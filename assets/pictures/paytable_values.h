@@ -4,9 +4,10 @@
 
 #include <array>
 
-#include "pictures/strip_symbols.h"
+#include "engine/strips.h"
 
 namespace tornel::assets {
+using engine::Symbol;
 
 // Line pays in coins per coin bet on the line, for runs of 2, 3, 4 and 5 reels from reel 1;
 // 0 = that run does not pay.

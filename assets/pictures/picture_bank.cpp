@@ -6,19 +6,21 @@
 #include <cmath>
 #include <string>
 
+#include "engine/layout.h"
+#include "engine/strips.h"
 #include "pictures/feature_pictures.h"
 #include "pictures/jackpot_ring.h"
 #include "pictures/paint_kit.h"
 #include "pictures/painters.h"
 #include "pictures/panel_buttons.h"
-#include "pictures/strip_symbols.h"
 #include "pictures/symbol_cells.h"
 
 namespace tornel::assets {
+using namespace engine;  // the symbols and strips the pictures show
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
-constexpr int kCell = 1875;  // one symbol cell, twips
+constexpr int kCell = kCellSize;  // one symbol cell, twips
 
 constexpr int kStripHeight = kCell * kStripPictureCells;
 
@@ -53,7 +55,7 @@ struct Family {
 };
 constexpr Family kFamilies[] = {
     // The main window, its corner buttons, meter captions and icon.
-    {"window", "tornel", Kind::single, 0, 0, 12300, 9030, paintMainWindow},
+    {"window", "tornel", Kind::single, 0, 0, kWindowWidth, kWindowHeight, paintMainWindow},
     {"window", "icon", Kind::single, 0, 0, 960, 960, paintIcon},
     {"window", "Image2", Kind::single, 0, 0, 735, 945, paintExitButton},
     {"window", "btnopenmenu", Kind::single, 0, 0, 964, 980, paintMenuOpener},

@@ -8,11 +8,12 @@
 #include <thread>
 #include <utility>
 
+#include "engine/strips.h"
 #include "pictures/paint_kit.h"
-#include "pictures/strip_symbols.h"
 #include "pictures/symbol_art.h"
 
 namespace tornel::assets {
+using namespace engine;  // the symbols and strips the pictures show
 namespace {
 
 constexpr int kCellPixelsAtScale1 = 125;  // 1875 twips

@@ -5,7 +5,7 @@
 #include <exception>
 #include <memory>
 
-#include "game/machine.h"
+#include "machine/machine.h"
 #include "pictures/picture_bank.h"
 #include "sdl/sdl_platform.h"
 #include "toolkit/config_dir.h"
@@ -38,7 +38,7 @@ int runGame(int scale) {
         std::fprintf(stderr, "tornelslots: cannot write the trace to %s\n",
                      std::getenv("TORNELSLOTS_TRACE"));
     {
-        game::Machine machine(ui);
+        machine::Machine machine(ui);
         machine.load();
         platform->present(ui);
 #ifndef NDEBUG

@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/random.h"
 #include "sdl/sdl_audio.h"
 #include "sdl/sdl_display.h"
 #include "sdl/sdl_fonts.h"
 #include "sdl/sdl_renderer.h"
 #include "toolkit/clock.h"
 #include "toolkit/platform.h"
-#include "toolkit/random.h"
 #include "toolkit/settings_file.h"
 
 namespace tornel::sdl {
@@ -53,7 +53,7 @@ public:
     bool restoreDisplayMode() override;
     bool openUrl(std::string_view url) override;
     void setPointer(toolkit::Pointer pointer) override;
-    toolkit::Random& random() override { return random_; }
+    engine::Random& random() override { return random_; }
 
 private:
     // Starts SDL and its text rendering before every other member and ends them after.
@@ -83,7 +83,7 @@ private:
     std::unique_ptr<Audio> audio_;
     DisplayMode display_;
     toolkit::SettingsFile settings_;
-    toolkit::SystemRandom random_;
+    engine::SystemRandom random_;
     std::map<const toolkit::Window*, Native> natives_;
     const toolkit::Window* mainModel_ = nullptr;
     std::int64_t firstFrame_ = -1;

@@ -204,6 +204,7 @@ void Control::setValue(bool v) {
 }
 
 void Control::click() {
+    Window::HandlerScope running(window_);
     if (kind_ == ControlKind::OptionButton && !value_) {
         setValue(true);  // runs the handler
         return;

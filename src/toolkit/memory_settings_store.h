@@ -31,7 +31,16 @@ public:
 
     bool commit() override {
         ++commitCount_;
+        if (commitResult_) committed_ = values_;
         return commitResult_;
+    }
+
+    // A value as the last commit that worked left it: what a restart would read.
+    std::optional<std::string> committed(std::string_view app, std::string_view section,
+                                         std::string_view key) const {
+        const auto it = committed_.find(address(app, section, key));
+        if (it == committed_.end()) return std::nullopt;
+        return it->second;
     }
 
     // How many times the game asked for a save.
@@ -48,6 +57,7 @@ private:
     }
 
     std::map<Address, std::string> values_;
+    std::map<Address, std::string> committed_;
     int commitCount_ = 0;
     bool commitResult_ = true;
 };

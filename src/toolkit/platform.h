@@ -6,13 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/random.h"
 #include "toolkit/font.h"
 #include "toolkit/geometry.h"
 
 namespace tornel::toolkit {
 
 class Clock;
-class Random;
+using engine::Random;  // the engine's random source, provided by the platform
 class SettingsStore;
 class Ui;
 class Window;

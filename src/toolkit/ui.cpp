@@ -46,7 +46,17 @@ void Ui::closeWindow(Window& w) {
     if (tip_ && &tip_->window() == &w) tip_ = nullptr;
     trace_.event("window").str("name", w.name()).str("state", "closed");
     platform_.windowClosed(w);
+    std::unique_ptr<Window> owned = std::move(*it);
     windows_.erase(it);
+    if (w.running_ > 0) {
+        w.closing_ = true;
+        w.setVisibleFlag(false);
+        closed_.push_back(std::move(owned));
+    }
+}
+
+void Ui::destroyClosed(Window& w) {
+    std::erase_if(closed_, [&](const auto& p) { return p.get() == &w; });
 }
 
 Window* Ui::findWindow(const std::string& name) const {
@@ -205,6 +215,7 @@ void Ui::dispatch(const InputEvent& e) {
     }
     Window* w = findWindow(e.window);
     if (!w || !w->visible()) return;
+    Window::HandlerScope running(*w);
     Window* modal = modalWindow();
     if (e.kind == InputEvent::Kind::Close) {
         if (modal && modal != w) return;  // a message box is up: answer it first

@@ -76,6 +76,9 @@ public:
 
 private:
     friend class Timer;
+    friend class Window;
+    // Destroys a window closed while one of its handlers ran, once the last has returned.
+    void destroyClosed(Window& w);
     void step(std::int64_t deadline, bool wait);
     void dispatchQueued();
     void fireDueTimers();
@@ -90,6 +93,7 @@ private:
     SoundService sounds_;
     TracedSettings settings_;
     std::vector<std::unique_ptr<Window>> windows_;
+    std::vector<std::unique_ptr<Window>> closed_;  // closed, waiting for their handlers to end
     std::vector<std::unique_ptr<Timer>> timers_;
     std::deque<InputEvent> queue_;
     std::vector<InputEvent> incoming_;

@@ -121,4 +121,12 @@ std::vector<Rect> Window::takeDirty() {
     return out;
 }
 
+Window::HandlerScope::HandlerScope(Window& w) : w_(w) {
+    ++w_.running_;
+}
+
+Window::HandlerScope::~HandlerScope() {
+    if (--w_.running_ == 0 && w_.closing_) w_.ui_.destroyClosed(w_);
+}
+
 }  // namespace tornel::toolkit

@@ -68,6 +68,21 @@ public:
     Control* focus() const { return focus_; }
     void setFocus(Control* c) { focus_ = c; }
 
+    // Marks a handler of this window as running. A window closed meanwhile leaves the screen
+    // at once but is destroyed only when its last running handler returns, so a handler may
+    // close its own window and go on through pauses.
+    class HandlerScope {
+    public:
+        explicit HandlerScope(Window& w);
+        ~HandlerScope();
+        HandlerScope(const HandlerScope&) = delete;
+        HandlerScope& operator=(const HandlerScope&) = delete;
+
+    private:
+        Window& w_;
+    };
+    bool closing() const { return closing_; }
+
     // Key preview handler; setting the key to 0 swallows it.
     std::function<void(int& key)> onKeyPress;
     std::function<void(const MouseArgs&)> onMouseMove;
@@ -90,6 +105,8 @@ private:
     Control* hitTestIn(const std::vector<Control*>& list, int x, int y) const;
 
     Ui& ui_;
+    int running_ = 0;       // handlers of this window under way
+    bool closing_ = false;  // closed while a handler ran; destroyed when the last one returns
     std::string name_;
     std::string caption_;
     int left_ = 0, top_ = 0, width_, height_;

@@ -9,14 +9,14 @@
 #include <thread>
 #include <vector>
 
-#include "evaluation/pay_table.h"
+#include "engine/pay_table.h"
+#include "engine/strips.h"
 #include "pictures/feature_pictures.h"
 #include "pictures/jackpot_ring.h"
 #include "pictures/line_colours.h"
 #include "pictures/panel_buttons.h"
 #include "pictures/paytable_values.h"
 #include "pictures/picture_bank.h"
-#include "pictures/strip_symbols.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ using tornel::assets::Bitmap;
 using tornel::assets::findPicture;
 using tornel::assets::pictureCatalogue;
 using tornel::assets::renderPicture;
-using tornel::assets::Symbol;
+using tornel::engine::Symbol;
 
 int expectedPixels(int twips, int scale) {
     return static_cast<int>(std::lround(twips * scale / 15.0));
@@ -204,10 +204,10 @@ TEST(LineMarkers, LitMarkersShowTheLineColourAndUnlitOnesDoNot) {
 // ---- Strips -------------------------------------------------------------------------
 
 TEST(StripTables, HoldTheSpecialSymbolsWhereTheGameExpectsThem) {
-    using tornel::assets::kFreeSpinStrips;
-    using tornel::assets::kReelStrips;
-    using tornel::assets::symbolAt;
-    auto count = [](const tornel::assets::Strip& s, Symbol sym) {
+    using tornel::engine::kFreeSpinStrips;
+    using tornel::engine::kReelStrips;
+    using tornel::engine::symbolAt;
+    auto count = [](const tornel::engine::Strip& s, Symbol sym) {
         return std::count(s.begin(), s.end(), sym);
     };
     EXPECT_EQ(symbolAt(kReelStrips[0], 4), Symbol::flag);
@@ -238,7 +238,7 @@ TEST(StripTables, HoldTheSpecialSymbolsWhereTheGameExpectsThem) {
 }
 
 TEST(StripTables, ExtraCellsContinueTheStripAsALoop) {
-    using tornel::assets::stripPositionOfCell;
+    using tornel::engine::stripPositionOfCell;
     const int cells[] = {0, 1, 12, 24, 25, 26, 28};
     const int positions[] = {24, 1, 12, 24, 1, 2, 4};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(stripPositionOfCell(cells[i]), positions[i]);
@@ -262,30 +262,30 @@ double cellDifference(const Bitmap& strip, int cell, const Bitmap& symbol) {
 
 TEST(StripPictures, EveryCellShowsTheSymbolOfItsStripPosition) {
     std::vector<Bitmap> symbols;
-    for (int code = 1; code <= tornel::assets::kSymbolCount; ++code) {
+    for (int code = 1; code <= tornel::engine::kSymbolCount; ++code) {
         symbols.push_back(renderPicture("symbol:" + std::to_string(code), 1));
     }
     struct StripCase {
         const char* name;
-        const tornel::assets::Strip& strip;
+        const tornel::engine::Strip& strip;
     };
     const StripCase strips[] = {
-        {"reel1", tornel::assets::kReelStrips[0]},
-        {"reel2", tornel::assets::kReelStrips[1]},
-        {"reel3", tornel::assets::kReelStrips[2]},
-        {"reel4", tornel::assets::kReelStrips[3]},
-        {"reel5", tornel::assets::kReelStrips[4]},
-        {"reel2free", tornel::assets::kFreeSpinStrips[1]},
-        {"reel3free", tornel::assets::kFreeSpinStrips[2]},
-        {"reel4free", tornel::assets::kFreeSpinStrips[3]},
+        {"reel1", tornel::engine::kReelStrips[0]},
+        {"reel2", tornel::engine::kReelStrips[1]},
+        {"reel3", tornel::engine::kReelStrips[2]},
+        {"reel4", tornel::engine::kReelStrips[3]},
+        {"reel5", tornel::engine::kReelStrips[4]},
+        {"reel2free", tornel::engine::kFreeSpinStrips[1]},
+        {"reel3free", tornel::engine::kFreeSpinStrips[2]},
+        {"reel4free", tornel::engine::kFreeSpinStrips[3]},
     };
     for (const StripCase& s : strips) {
         const Bitmap strip = renderPicture(s.name, 1);
-        for (int cell = 0; cell < tornel::assets::kStripPictureCells; ++cell) {
+        for (int cell = 0; cell < tornel::engine::kStripPictureCells; ++cell) {
             SCOPED_TRACE(std::string(s.name) + " cell " + std::to_string(cell));
             int best = 0;
             double bestDifference = std::numeric_limits<double>::max();
-            for (int code = 1; code <= tornel::assets::kSymbolCount; ++code) {
+            for (int code = 1; code <= tornel::engine::kSymbolCount; ++code) {
                 const double d = cellDifference(strip, cell, symbols[code - 1]);
                 if (d < bestDifference) {
                     bestDifference = d;
@@ -293,7 +293,7 @@ TEST(StripPictures, EveryCellShowsTheSymbolOfItsStripPosition) {
                 }
             }
             const Symbol expected =
-                tornel::assets::symbolAt(s.strip, tornel::assets::stripPositionOfCell(cell));
+                tornel::engine::symbolAt(s.strip, tornel::engine::stripPositionOfCell(cell));
             EXPECT_EQ(best, static_cast<int>(expected));
             EXPECT_LT(bestDifference, 1.0);
         }
@@ -469,7 +469,7 @@ TEST(JackpotRing, TilesPayOneGrandThreeMajorsAndTwelveMinorsAndShowTheirColour) 
 
 TEST(PayTablePicture, ShowsThePaysTheEvaluationPays) {
     using tornel::assets::kShownLinePays;
-    for (const auto& pay : tornel::evaluation::kPayTable) {
+    for (const auto& pay : tornel::engine::kPayTable) {
         SCOPED_TRACE(static_cast<int>(pay.symbol));
         const auto shown = std::find_if(kShownLinePays.begin(), kShownLinePays.end(),
                                         [&](const auto& s) { return s.symbol == pay.symbol; });
@@ -479,10 +479,9 @@ TEST(PayTablePicture, ShowsThePaysTheEvaluationPays) {
         EXPECT_EQ(shown->four, pay.four);
         EXPECT_EQ(shown->five, pay.five);
     }
-    EXPECT_EQ(kShownLinePays.size(), tornel::evaluation::kPayTable.size());
+    EXPECT_EQ(kShownLinePays.size(), tornel::engine::kPayTable.size());
     for (int maps = 2; maps <= 5; ++maps) {
-        EXPECT_EQ(tornel::assets::kShownScatterPays[maps - 2],
-                  tornel::evaluation::kScatterPay[maps]);
+        EXPECT_EQ(tornel::assets::kShownScatterPays[maps - 2], tornel::engine::kScatterPay[maps]);
     }
 }
 

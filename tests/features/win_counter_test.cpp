@@ -8,22 +8,22 @@ class WinCounterTest : public SpinTest {
 protected:
     // The win meter's text at every tick until the count is done.
     std::vector<std::string> rollUp(std::int32_t win, int winroll) {
-        s().spinwin = win;
-        s().counterstep = 1;
-        s().countershown = 0;
+        s().spin.spinwin = win;
+        s().counter.counterstep = 1;
+        s().counter.countershown = 0;
         s().winroll = static_cast<std::int16_t>(winroll);
         const std::string credit = std::to_string(s().bank = 100000 + win);
         std::vector<std::string> seen;
-        machine->timer("Timerwincounter").start();
-        for (int i = 0; i < 400 && machine->timer("Timerwincounter").enabled(); ++i) {
+        timer("Timerwincounter").start();
+        for (int i = 0; i < 400 && timer("Timerwincounter").enabled(); ++i) {
             ui->runFor(50);
             seen.push_back(caption("LABWIN"));
-            if (machine->timer("Timerwincounter").enabled()) {
+            if (timer("Timerwincounter").enabled()) {
                 EXPECT_NE(caption("PANELBANK"), credit);  // the credit waits for the end
             }
         }
         EXPECT_EQ(caption("PANELBANK"), credit);
-        EXPECT_EQ(s().countershown, 0);
+        EXPECT_EQ(s().counter.countershown, 0);
         return seen;
     }
 };
@@ -55,7 +55,7 @@ TEST(CounterSteps, ChosenByTheAmountShown) {
     for (auto c : {Case{0, 0}, Case{1, 10}, Case{100, 10}, Case{101, 20}, Case{150, 30},
                    Case{200, 40}, Case{300, 50}, Case{450, 80}, Case{451, 60}, Case{600, 60},
                    Case{601, 100}, Case{1000, 150}, Case{1500, 200}, Case{1501, 500}})
-        EXPECT_EQ(game::counterstepof(c.shown), c.step) << c.shown;
+        EXPECT_EQ(machine::counterstepof(c.shown), c.step) << c.shown;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The reel animation: every frame's Tops, the settle, the sounds and the pauses.
+#include "engine/layout.h"
 #include "support/spin_fixture.h"
 
 namespace tornel::testing {
@@ -13,15 +14,15 @@ protected:
     // Runs the animation to the given stops and records the Tops shown at every frame.
     std::vector<Frame> animate(int speed, std::array<int, 6> stops) {
         s().reelspeed = static_cast<std::int16_t>(speed);
-        for (int k = 1; k <= 5; ++k) s().reelpos[k] = -stops[k] * 1875;
+        for (int k = 1; k <= 5; ++k) s().spin.reelpos[k] = -stops[k] * 1875;
         std::vector<Frame> frames;
         platform.onPresent = [&] {
             if (!ui->pausing()) return;
             Frame f{ui->now(), {}};
-            for (int k = 1; k <= 5; ++k) f.tops[k] = machine->ctl("reel" + std::to_string(k)).top();
+            for (int k = 1; k <= 5; ++k) f.tops[k] = ctl("reel" + std::to_string(k)).top();
             frames.push_back(f);
         };
-        machine->spinreels();
+        machine->reels.spinreels();
         platform.onPresent = nullptr;
         return frames;
     }
@@ -30,8 +31,10 @@ protected:
 TEST_F(ReelAnimationTest, FastestSpeedShowsEveryFrameAtTwoMilliseconds) {
     std::int64_t start = ui->now();
     auto frames = animate(1, {0, 1, 5, 9, 13, 17});
-    ASSERT_EQ(frames.size(), 169u);
-    EXPECT_EQ(ui->now() - start, 169 * 2);
+    const auto& row = engine::speedRow(1);
+    ASSERT_EQ(frames.size(), static_cast<std::size_t>(engine::spinFrames(row)));
+    EXPECT_EQ(ui->now() - start, engine::spinFrames(row) * engine::framePause(row));
+    EXPECT_EQ(engine::framePause(row), 2);
     // Reel 1's sweeps: 4050, 2175 and 300 twips above its rest Top, six times.
     for (int i = 0; i < 18; ++i) EXPECT_EQ(frames[i].tops[1], -1875 - 4050 + (i % 3) * 1875) << i;
     // Then it lands 580 below its rest Top and reaches it 29 frames later, and stays.
@@ -48,8 +51,10 @@ TEST_F(ReelAnimationTest, FastestSpeedShowsEveryFrameAtTwoMilliseconds) {
 TEST_F(ReelAnimationTest, SlowestSpeedTakesFifteenMillisecondsAFrame) {
     std::int64_t start = ui->now();
     auto frames = animate(10, {0, 22, 22, 22, 22, 22});
-    ASSERT_EQ(frames.size(), 229u);
-    EXPECT_EQ(ui->now() - start, 229 * 15);
+    const auto& row = engine::speedRow(10);
+    ASSERT_EQ(frames.size(), static_cast<std::size_t>(engine::spinFrames(row)));
+    EXPECT_EQ(ui->now() - start, engine::spinFrames(row) * engine::framePause(row));
+    EXPECT_EQ(engine::framePause(row), 15);
     EXPECT_EQ(frames[1].tops[1] - frames[0].tops[1], 400);
     // Reel 5 runs 2980 low, then settles alone over the last 31 frames.
     EXPECT_EQ(frames[66 + 3 * 33].tops[5], -22 * 1875 - 4050 + 2980);
@@ -59,14 +64,14 @@ TEST_F(ReelAnimationTest, SlowestSpeedTakesFifteenMillisecondsAFrame) {
 
 TEST_F(ReelAnimationTest, ReelStopsAreHeardAndMapsChimeByTheirRules) {
     // Maps at the bottom of reel 1 and reel 4, nowhere else.
-    s().scattercell = {0, 3, 0, 0, 10, 0};
-    s().scattercount = 1;
+    s().spin.outcome.scattercell = {0, 3, 0, 0, 10, 0};
+    s().spin.outcome.scattercount = 1;
     animate(4, {0, 10, 1, 1, 5, 1});
     EXPECT_EQ(soundNames(),
               (std::vector<std::string>{"RESOURCE_ID_107", "RESOURCE_ID_104", "RESOURCE_ID_104",
                                         "RESOURCE_ID_104", "RESOURCE_ID_104"}));
     platform.sounds.clear();
-    s().scattercount = 2;
+    s().spin.outcome.scattercount = 2;
     animate(4, {0, 10, 1, 1, 5, 1});
     EXPECT_EQ(soundNames()[4], "RESOURCE_ID_110");
     EXPECT_EQ(traced("reels").back(),
@@ -75,21 +80,21 @@ TEST_F(ReelAnimationTest, ReelStopsAreHeardAndMapsChimeByTheirRules) {
 }
 
 TEST_F(ReelAnimationTest, FreeSpinMovesOnlyTheMiddleReelsSilently) {
-    s().freespins = 10;
-    s().freespinmode = -1;
+    s().free.freespins = 10;
+    s().free.freespinmode = -1;
     s().reelspeed = 1;
-    for (int k = 1; k <= 5; ++k) s().reelpos[k] = -3 * 1875;
-    machine->ctl("reel1").moveQuietly(0, -7 * 1875);
-    machine->spinfreereels();
-    EXPECT_EQ(machine->ctl("reel1").top(), -7 * 1875);  // reels 1 and 5 stand still
+    for (int k = 1; k <= 5; ++k) s().spin.reelpos[k] = -3 * 1875;
+    ctl("reel1").moveQuietly(0, -7 * 1875);
+    machine->reels.spinfreereels();
+    EXPECT_EQ(ctl("reel1").top(), -7 * 1875);  // reels 1 and 5 stand still
     for (int k = 2; k <= 4; ++k) {
-        EXPECT_EQ(machine->ctl("reel" + std::to_string(k) + "free").top(), -3 * 1875) << k;
-        EXPECT_TRUE(machine->ctl("reel" + std::to_string(k) + "free").visible());
-        EXPECT_FALSE(machine->ctl("reel" + std::to_string(k)).visible());
+        EXPECT_EQ(ctl("reel" + std::to_string(k) + "free").top(), -3 * 1875) << k;
+        EXPECT_TRUE(ctl("reel" + std::to_string(k) + "free").visible());
+        EXPECT_FALSE(ctl("reel" + std::to_string(k)).visible());
     }
     EXPECT_TRUE(platform.sounds.empty());
-    EXPECT_TRUE(machine->timer("Timer4").enabled());
-    EXPECT_TRUE(machine->timer("tmrlineflash").enabled());
+    EXPECT_TRUE(timer("Timer4").enabled());
+    EXPECT_TRUE(timer("tmrlineflash").enabled());
 }
 
 }  // namespace

@@ -28,13 +28,7 @@ protected:
                 }
         return out;
     }
-    void script(std::array<int, 5> stops, int payout = 1) {
-        auto& r = platform.random_;
-        for (int k : {0, 1}) r.pushDraw(stops[k], 22);
-        r.pushDraw(2, 2);
-        for (int k : {2, 3, 4}) r.pushDraw(stops[k], 22);
-        r.pushDraw(payout, 5);
-    }
+    void script(Stops stops) { scriptOutcome(platform.random_, stops); }
 };
 
 TEST_F(SessionTrace, NotesThreeSpinsSpaceBarAndALineChange) {
@@ -43,19 +37,19 @@ TEST_F(SessionTrace, NotesThreeSpinsSpaceBarAndALineChange) {
     start();
     auto& m = *machine;
     ui->runFor(500);
-    ui->clickControl(m.ctl("notes"));
+    ui->clickControl(ctl("notes"));
     ui->runFor(500);
     script({1, 1, 20, 1, 1});  // 30 cents on the lines
-    ui->clickControl(m.ctl("pplay", 1));
+    ui->clickControl(ctl("pplay", 1));
     ui->runFor(2000);
     script({1, 1, 1, 1, 1});  // nothing
-    ui->clickControl(m.ctl("pplay", 2));
+    ui->clickControl(ctl("pplay", 2));
     ui->runFor(2000);
-    ui->clickControl(m.ctl("payline", 3));
+    ui->clickControl(ctl("payline", 3));
     script({1, 1, 20, 13, 1});  // on the first ten lines these stops pay 15 coins: 30 cents
     ui->pressKey(m.tornel(), 32, " ");
     ui->runFor(2000);
-    ui->clickControl(m.ctl("Image2"));
+    ui->clickControl(ctl("Image2"));
     ASSERT_TRUE(m.ended());
 
     const std::string path = std::string(TORNEL_TEST_DATA) + "/session_trace.jsonl";

@@ -5,12 +5,12 @@ namespace tornel::testing {
 namespace {
 
 // Outcomes at 25 lines x 1 coin, found by walking the strips.
-constexpr std::array<int, 5> kNoWin{1, 1, 1, 1, 1};        // one map, nothing pays
-constexpr std::array<int, 5> kWin30{1, 1, 20, 1, 1};       // 30 cents of line pays
-constexpr std::array<int, 5> kWin30Wild{1, 1, 20, 1, 13};  // 30, line 3 paid through the wild
-constexpr std::array<int, 5> kWin65{1, 1, 20, 13, 1};      // 65: more than twice the bet
+constexpr Stops kNoWin{1, 1, 1, 1, 1};        // one map, nothing pays
+constexpr Stops kWin30{1, 1, 20, 1, 1};       // 30 cents of line pays
+constexpr Stops kWin30Wild{1, 1, 20, 1, 13};  // 30, line 3 paid through the wild
+constexpr Stops kWin65{1, 1, 20, 13, 1};      // 65: more than twice the bet
 // Three maps and both wilds together: never shown.
-constexpr std::array<int, 5> kMapsAndWilds{2, 7, 1, 5, 13};
+constexpr Stops kMapsAndWilds{2, 7, 1, 5, 13};
 
 TEST_F(SpinTest, LosingSpinTakesTheBetAndGrowsTheMeters) {
     script(kNoWin);
@@ -26,10 +26,10 @@ TEST_F(SpinTest, LosingSpinTakesTheBetAndGrowsTheMeters) {
     EXPECT_EQ(s().grand, 2000000);  // raised to its base on the first paid spin
     EXPECT_EQ(s().major, 200000);
     EXPECT_EQ(s().minor, 2000);
-    EXPECT_FALSE(machine->timer("tmrlineflash").enabled());
-    EXPECT_FALSE(machine->ctl("doublebutton").enabled());
-    EXPECT_TRUE(machine->ctl("pplay", 1).enabled());
-    EXPECT_TRUE(machine->timer("tmrtick").enabled());
+    EXPECT_FALSE(timer("tmrlineflash").enabled());
+    EXPECT_FALSE(ctl("doublebutton").enabled());
+    EXPECT_TRUE(ctl("pplay", 1).enabled());
+    EXPECT_TRUE(timer("tmrtick").enabled());
     // Only the spin start, the reel stops and the map chime of reel 3 are heard.
     for (const auto& name : soundNames())
         EXPECT_TRUE(name == "RESOURCE_ID_113" || name == "RESOURCE_ID_104" ||
@@ -50,13 +50,13 @@ TEST_F(SpinTest, LosingSpinTakesTheBetAndGrowsTheMeters) {
 TEST_F(SpinTest, WinningSpinBooksThenRollsUpTheWin) {
     script(kWin30);
     bet(1);
-    EXPECT_EQ(s().spinwin, 30);
+    EXPECT_EQ(s().spin.spinwin, 30);
     EXPECT_EQ(s().bank, 10000 - 25 + 30);
     EXPECT_EQ(s().total, 30);
     EXPECT_EQ(soundNames().back(), "RESOURCE_ID_117");
-    EXPECT_TRUE(machine->timer("tmrlineflash").enabled());
-    EXPECT_FALSE(machine->timer("Timer4").enabled());
-    EXPECT_TRUE(machine->ctl("doublebutton").enabled());
+    EXPECT_TRUE(timer("tmrlineflash").enabled());
+    EXPECT_FALSE(timer("Timer4").enabled());
+    EXPECT_TRUE(ctl("doublebutton").enabled());
     // The credit meters show the credit before the win until the count is done.
     EXPECT_EQ(caption("PANELBANK"), "9975");
     EXPECT_EQ(stored("tornelslot", "player1", "bank"), "10005");
@@ -64,59 +64,59 @@ TEST_F(SpinTest, WinningSpinBooksThenRollsUpTheWin) {
     EXPECT_EQ(caption("LABWIN"), "30");
     EXPECT_EQ(caption("lblwin"), "$ 0.3");
     EXPECT_EQ(caption("PANELBANK"), "10005");
-    EXPECT_FALSE(machine->timer("Timerwincounter").enabled());
+    EXPECT_FALSE(timer("Timerwincounter").enabled());
 }
 
 TEST_F(SpinTest, WinThroughTheWildStartsTheWildAnimation) {
     script(kWin30Wild);
     bet(1);
-    EXPECT_EQ(s().wildcell[5], 15);
-    EXPECT_TRUE(machine->timer("Timer4").enabled());
+    EXPECT_EQ(s().spin.outcome.wildcell[5], 15);
+    EXPECT_TRUE(timer("Timer4").enabled());
     ui->runFor(20);
-    EXPECT_EQ(machine->ctl("flasher", 15).picture(), (toolkit::PictureRef{"ImageList1", 13}));
+    EXPECT_EQ(ctl("flasher", 15).picture(), (toolkit::PictureRef{"ImageList1", 13}));
     ui->runFor(160);
-    EXPECT_EQ(machine->ctl("flasher", 15).picture(), (toolkit::PictureRef{"ImageList1", 13}));
+    EXPECT_EQ(ctl("flasher", 15).picture(), (toolkit::PictureRef{"ImageList1", 13}));
 }
 
 TEST_F(SpinTest, BigWinStandsOnlyWhenThePayoutDrawAllowsIt) {
     script(kWin65, 2, 2);  // voided: nothing of it is booked
     script(kNoWin);
     bet(1);
-    EXPECT_EQ(s().spinwin, 0);
+    EXPECT_EQ(s().spin.spinwin, 0);
     EXPECT_EQ(s().bank, 10000 - 25);
     EXPECT_EQ(s().games, 1);
     EXPECT_EQ(s().total, 0);
-    EXPECT_EQ(s().reelstop[3], 1);  // the shown outcome is the second one
+    EXPECT_EQ(s().spin.reelstop[3], 1);  // the shown outcome is the second one
 
     script(kWin65, 2, 1);
     bet(1);
-    EXPECT_EQ(s().spinwin, 65);
+    EXPECT_EQ(s().spin.spinwin, 65);
     EXPECT_EQ(s().games, 2);
     EXPECT_EQ(s().total, 65);
 }
 
 TEST_F(SpinTest, TwiceTheBetAlwaysStandsAndOneCentMoreIsChecked) {
-    s().linesplayed = 1;
+    s().bet.linesplayed = 1;
     // Line 1 only, 1 coin: a cockatoo pair pays 2, twice the bet.
     script({10, 4, 3, 1, 1}, 2, 5);
     bet(1);
-    EXPECT_EQ(s().spinwin, 2);
+    EXPECT_EQ(s().spin.spinwin, 2);
     // The same pair with a second map pays 3: refused by a draw of 2, then the next outcome.
     script({10, 4, 3, 5, 1}, 2, 2);
     script(kNoWin);
     bet(1);
-    EXPECT_EQ(s().spinwin, 0);
+    EXPECT_EQ(s().spin.spinwin, 0);
     EXPECT_EQ(s().games, 2);
     script({10, 4, 3, 5, 1}, 2, 1);
     bet(1);
-    EXPECT_EQ(s().spinwin, 3);
+    EXPECT_EQ(s().spin.spinwin, 3);
 }
 
 TEST_F(SpinTest, MapsWithBothWildsAreNeverShown) {
     script(kMapsAndWilds, 2, 0);
     script(kNoWin);
     bet(1);
-    EXPECT_EQ(s().reelstop[1], 1);
+    EXPECT_EQ(s().spin.reelstop[1], 1);
     EXPECT_EQ(s().games, 1);
     EXPECT_EQ(s().bank, 10000 - 25);
     EXPECT_EQ(traced("reels").size(), 1u);  // only the accepted outcome was animated
@@ -125,32 +125,32 @@ TEST_F(SpinTest, MapsWithBothWildsAreNeverShown) {
 
 TEST_F(SpinTest, CreditMustCoverTheBet) {
     s().bank = 499;
-    ui->clickControl(machine->ctl("pplay", 6));  // 25 lines x 20 coins = 500
-    EXPECT_TRUE(machine->ctl("pannomoney").visible());
+    ui->clickControl(ctl("pplay", 6));  // 25 lines x 20 coins = 500
+    EXPECT_TRUE(ctl("pannomoney").visible());
     EXPECT_EQ(s().games, 0);
-    EXPECT_EQ(s().autoplaymode, 0);
+    EXPECT_EQ(s().play.autoplaymode, 0);
     EXPECT_EQ(soundNames().back(), "RESOURCE_ID_103");
-    EXPECT_TRUE(machine->ctl("pplay", 1).enabled());
-    EXPECT_EQ(machine->ctl("pannomoney").caption(),
+    EXPECT_TRUE(ctl("pplay", 1).enabled());
+    EXPECT_EQ(ctl("pannomoney").caption(),
               "Not enough credit for this bet !, reduce your bet or click the \"Coins  or Notes "
               "Button \" for more credit.");
 
     s().bank = 500;
     script(kNoWin);
-    ui->clickControl(machine->ctl("pplay", 6));
-    EXPECT_FALSE(machine->ctl("pannomoney").visible());
+    ui->clickControl(ctl("pplay", 6));
+    EXPECT_FALSE(ctl("pannomoney").visible());
     EXPECT_EQ(s().games, 1);
     EXPECT_EQ(s().bank, 0);
-    EXPECT_EQ(s().coinsperline, 20);
+    EXPECT_EQ(s().bet.coinsperline, 20);
 }
 
 TEST_F(SpinTest, SpaceBarSpinsTheCurrentBetOnce) {
-    s().coinsperline = 5;
+    s().bet.coinsperline = 5;
     script(kNoWin);
     ui->pressKey(machine->tornel(), 32, " ");
     EXPECT_EQ(s().games, 1);
     EXPECT_EQ(s().bank, 10000 - 125);
-    EXPECT_EQ(s().keycount, 0);
+    EXPECT_EQ(s().play.keycount, 0);
 
     // A second key that arrives while the first one's spin runs is ignored.
     platform.onPresent = [&, sent = false]() mutable {
@@ -167,46 +167,61 @@ TEST_F(SpinTest, SpaceBarSpinsTheCurrentBetOnce) {
     EXPECT_EQ(s().games, 2);
 
     s().bank = 24;
-    s().coinsperline = 1;
+    s().bet.coinsperline = 1;
     ui->pressKey(machine->tornel(), 32, " ");
-    EXPECT_TRUE(machine->ctl("pannomoney").visible());
+    EXPECT_TRUE(ctl("pannomoney").visible());
     EXPECT_EQ(s().games, 2);
 }
 
 TEST_F(SpinTest, CoinsAndNotesAddCreditAndReachTheDisk) {
     s().bank = 0;
     s().amountinvested = 0;
-    ui->clickControl(machine->ctl("coinsin"));
+    ui->clickControl(ctl("coinsin"));
     ui->runFor(3100);
     EXPECT_EQ(s().bank, 350);
     EXPECT_EQ(s().amountinvested, 350);
     EXPECT_EQ(caption("PANELBANK"), "350");
     EXPECT_EQ(caption("Lblcredit"), "$ 3.5");
-    EXPECT_FALSE(machine->timer("tmrcoins").enabled());
-    EXPECT_FALSE(machine->ctl("halfcoin1").visible());
+    EXPECT_FALSE(timer("tmrcoins").enabled());
+    EXPECT_FALSE(ctl("halfcoin1").visible());
     EXPECT_EQ(stored("tornelslot", "player1", "bank"), "350");
     auto heard = soundNames();
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "RESOURCE_ID_102"), 14);
 
-    ui->clickControl(machine->ctl("notes"));
+    ui->clickControl(ctl("notes"));
     EXPECT_EQ(s().bank, 5350);
     EXPECT_EQ(stored("tornelslot", "player1", "amountinvested"), "5350");
-    s().freespinmode = -1;
-    ui->clickControl(machine->ctl("notes"));
+    s().free.freespinmode = -1;
+    ui->clickControl(ctl("notes"));
     EXPECT_EQ(s().bank, 5350);
 }
 
 TEST_F(SpinTest, LineChoiceLightsThePlayedMarkers) {
-    s().coinsperline = 3;
-    ui->clickControl(machine->ctl("payline", 3));
-    EXPECT_EQ(s().linesplayed, 10);
-    EXPECT_EQ(s().coinsperline, 3);
+    s().bet.coinsperline = 3;
+    ui->clickControl(ctl("payline", 3));
+    EXPECT_EQ(s().bet.linesplayed, 10);
+    EXPECT_EQ(s().bet.coinsperline, 3);
     for (int line = 1; line <= 25; ++line)
-        EXPECT_EQ(machine->ctl("lin", line).picture().index, line <= 10 ? line : line + 25);
-    EXPECT_EQ(machine->ctl("lin", 26).picture().index, 1);
-    ui->clickControl(machine->ctl("payline", 5));
-    for (int line = 1; line <= 25; ++line)
-        EXPECT_EQ(machine->ctl("lin", line).picture().index, line);
+        EXPECT_EQ(ctl("lin", line).picture().index, line <= 10 ? line : line + 25);
+    EXPECT_EQ(ctl("lin", 26).picture().index, 1);
+    ui->clickControl(ctl("payline", 5));
+    for (int line = 1; line <= 25; ++line) EXPECT_EQ(ctl("lin", line).picture().index, line);
+}
+
+TEST(WinSounds, GrowWithTheWin) {
+    struct Case {
+        std::int32_t win;
+        const char* sound;
+    };
+    for (auto c :
+         {Case{1, "RESOURCE_ID_105"}, Case{10, "RESOURCE_ID_105"}, Case{11, "RESOURCE_ID_112"},
+          Case{22, "RESOURCE_ID_117"}, Case{31, "RESOURCE_ID_114"}, Case{50, "RESOURCE_ID_115"},
+          Case{51, "RESOURCE_ID_117"}, Case{101, "RESOURCE_ID_118"}, Case{150, "RESOURCE_ID_119"},
+          Case{200, "RESOURCE_ID_120"}, Case{300, "RESOURCE_ID_117"}, Case{301, "RESOURCE_ID_122"},
+          Case{750, "RESOURCE_ID_123"}, Case{751, "RESOURCE_ID_126"},
+          Case{1001, "RESOURCE_ID_126"}})
+        EXPECT_EQ(machine::resourceOf(*machine::winsoundof(c.win)), c.sound) << c.win;
+    EXPECT_FALSE(machine::winsoundof(0));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The player record in the settings store: reading, switching slots, saving and clearing.
-#include "support/machine_fixture.h"
+#include "support/spin_fixture.h"
 
 namespace tornel::testing {
 namespace {
@@ -14,8 +14,8 @@ TEST_F(RecordStoreTest, SectionFollowsTheSlotText) {
     };
     for (auto c : {Case{"1", "player1"}, Case{"6", "player6"}, Case{"0", "player"},
                    Case{"7", "player"}, Case{"", "player"}, Case{"12", "player"}}) {
-        m.s.playerslot = c.slot;
-        EXPECT_EQ(m.sectionof(), c.section) << c.slot;
+        s().playerslot = c.slot;
+        EXPECT_EQ(m.record.sectionof(), c.section) << c.slot;
     }
 }
 
@@ -39,8 +39,8 @@ TEST_F(RecordStoreTest, UnreadableNumbersLeaveTheirVariablesAlone) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.text);
         platform.store = {};
         platform.store.set("tornelslot", "player1", c.key, c.text);
-        auto& m = start();
-        std::int64_t got = std::string(c.key) == "bank" ? m.s.bank : m.s.grandwon;
+        start();
+        std::int64_t got = std::string(c.key) == "bank" ? s().bank : s().grandwon;
         if (c.taken)
             EXPECT_EQ(std::to_string(got), c.text);
         else
@@ -50,27 +50,27 @@ TEST_F(RecordStoreTest, UnreadableNumbersLeaveTheirVariablesAlone) {
 
 TEST_F(RecordStoreTest, SaveWritesAllEighteenValuesAndReadsBackTheSame) {
     auto& m = start();
-    m.s.playerslot = "3";
-    m.s.currentplayer = "  a=b [c] ;#";
-    m.s.bank = 123456;
-    m.s.games = 7;
-    m.s.wager = 175;
-    m.s.total = 90;
-    m.s.amountinvested = 5350;
-    m.s.jackpotbank = 25000;
-    m.s.howmanyspins = 2;
-    m.s.grandwon = 1;
-    m.s.majorwon = 2;
-    m.s.minorwon = 3;
-    m.s.grand = 500123;
-    m.s.major = 10050;
-    m.s.minor = 2500;
-    m.s.soundonoff = -1;
-    m.s.winroll = 1;
-    m.s.reelspeed = 8;
-    m.s.machinepay = 2;
+    s().playerslot = "3";
+    s().currentplayer = "  a=b [c] ;#";
+    s().bank = 123456;
+    s().games = 7;
+    s().wager = 175;
+    s().total = 90;
+    s().amountinvested = 5350;
+    s().jackpotbank = 25000;
+    s().howmanyspins = 2;
+    s().grandwon = 1;
+    s().majorwon = 2;
+    s().minorwon = 3;
+    s().grand = 500123;
+    s().major = 10050;
+    s().minor = 2500;
+    s().soundonoff = -1;
+    s().winroll = 1;
+    s().reelspeed = 8;
+    s().machinepay = 2;
     int commits = platform.store.commitCount();
-    m.saverecord();
+    m.record.saverecord();
     EXPECT_EQ(platform.store.commitCount(), commits + 1);  // one save for the whole record
     EXPECT_EQ(traced("store").size(), 18u);
     EXPECT_EQ(stored("tornelslot", "player3", "bank"), "123456");
@@ -79,28 +79,28 @@ TEST_F(RecordStoreTest, SaveWritesAllEighteenValuesAndReadsBackTheSame) {
     EXPECT_EQ(stored("tornelslot", "player3", "currentplayer"), "  a=b [c] ;#");
     EXPECT_FALSE(stored("allslot", "player3", "bank"));
 
-    game::GameState saved = m.s;
-    m.s = {};
-    m.switchslot(3);
-    EXPECT_EQ(m.s.currentplayer, saved.currentplayer);
-    for (auto [got, want] : {std::pair{m.s.bank, saved.bank},
-                             {m.s.games, saved.games},
-                             {m.s.wager, saved.wager},
-                             {m.s.total, saved.total},
-                             {m.s.amountinvested, saved.amountinvested},
-                             {m.s.jackpotbank, saved.jackpotbank},
-                             {m.s.grand, saved.grand},
-                             {m.s.major, saved.major},
-                             {m.s.minor, saved.minor}})
+    machine::GameState saved = s();
+    s() = {};
+    m.record.switchslot(3);
+    EXPECT_EQ(s().currentplayer, saved.currentplayer);
+    for (auto [got, want] : {std::pair{s().bank, saved.bank},
+                             {s().games, saved.games},
+                             {s().wager, saved.wager},
+                             {s().total, saved.total},
+                             {s().amountinvested, saved.amountinvested},
+                             {s().jackpotbank, saved.jackpotbank},
+                             {s().grand, saved.grand},
+                             {s().major, saved.major},
+                             {s().minor, saved.minor}})
         EXPECT_EQ(got, want);
-    for (auto [got, want] : {std::pair{m.s.howmanyspins, saved.howmanyspins},
-                             {m.s.grandwon, saved.grandwon},
-                             {m.s.majorwon, saved.majorwon},
-                             {m.s.minorwon, saved.minorwon},
-                             {m.s.soundonoff, saved.soundonoff},
-                             {m.s.winroll, saved.winroll},
-                             {m.s.reelspeed, saved.reelspeed},
-                             {m.s.machinepay, saved.machinepay}})
+    for (auto [got, want] : {std::pair{s().howmanyspins, saved.howmanyspins},
+                             {s().grandwon, saved.grandwon},
+                             {s().majorwon, saved.majorwon},
+                             {s().minorwon, saved.minorwon},
+                             {s().soundonoff, saved.soundonoff},
+                             {s().winroll, saved.winroll},
+                             {s().reelspeed, saved.reelspeed},
+                             {s().machinepay, saved.machinepay}})
         EXPECT_EQ(got, want);
 }
 
@@ -118,55 +118,55 @@ TEST_F(RecordStoreTest, SwitchingToAnUnsavedSlotKeepsTheCarriedValues) {
         platform.store.set("tornelslot", "player1", key, v);
     platform.store.set("allslot", "player1", "grand", "600000");
     auto& m = start();
-    m.switchslot(5);
-    EXPECT_EQ(m.s.playerslot, "5");
-    EXPECT_EQ(m.s.currentplayer, "");
-    EXPECT_EQ(m.s.bank, 0);
-    EXPECT_EQ(m.s.games, 0);
-    EXPECT_EQ(m.s.machinepay, 5);
-    EXPECT_EQ(m.s.winroll, 0);
-    EXPECT_EQ(m.s.reelspeed, 1);
+    m.record.switchslot(5);
+    EXPECT_EQ(s().playerslot, "5");
+    EXPECT_EQ(s().currentplayer, "");
+    EXPECT_EQ(s().bank, 0);
+    EXPECT_EQ(s().games, 0);
+    EXPECT_EQ(s().machinepay, 5);
+    EXPECT_EQ(s().winroll, 0);
+    EXPECT_EQ(s().reelspeed, 1);
     // Carried over from the slot before, and stored under the new slot at the next save.
-    EXPECT_EQ(m.s.howmanyspins, 4);
-    EXPECT_EQ(m.s.soundonoff, -1);
-    EXPECT_EQ(m.s.grandwon, 1);
-    EXPECT_EQ(m.s.jackpotbank, 700);
-    EXPECT_EQ(m.s.grand, 600000);
+    EXPECT_EQ(s().howmanyspins, 4);
+    EXPECT_EQ(s().soundonoff, -1);
+    EXPECT_EQ(s().grandwon, 1);
+    EXPECT_EQ(s().jackpotbank, 700);
+    EXPECT_EQ(s().grand, 600000);
 }
 
 TEST_F(RecordStoreTest, AnyFailingReadOfASwitchSetsReelSpeedToOne) {
     for (auto [key, v] : {std::pair{"reelspeed", "8"}, {"bank", "10"}})
         platform.store.set("tornelslot", "player2", key, v);
     auto& m = start();
-    m.switchslot(2);
-    EXPECT_EQ(m.s.reelspeed, 1);  // the other keys are missing
-    EXPECT_EQ(m.s.bank, 10);
-    m.saverecord();
-    m.switchslot(2);  // now complete
-    EXPECT_EQ(m.s.reelspeed, 1);
+    m.record.switchslot(2);
+    EXPECT_EQ(s().reelspeed, 1);  // the other keys are missing
+    EXPECT_EQ(s().bank, 10);
+    m.record.saverecord();
+    m.record.switchslot(2);  // now complete
+    EXPECT_EQ(s().reelspeed, 1);
     platform.store.set("tornelslot", "player2", "reelspeed", "8");
-    m.switchslot(2);
-    EXPECT_EQ(m.s.reelspeed, 8);
+    m.record.switchslot(2);
+    EXPECT_EQ(s().reelspeed, 8);
 }
 
 TEST_F(RecordStoreTest, ClearingKeepsNameSettingsAndJackpots) {
     auto& m = start();
-    m.s.currentplayer = "Bo";
-    m.s.bank = 100;
-    m.s.games = 3;
-    m.s.howmanyspins = 2;
-    m.s.majorwon = 1;
-    m.s.machinepay = 2;
-    m.s.winroll = 1;
-    m.s.reelspeed = 4;
-    m.s.soundonoff = -1;
-    m.s.jackpotbank = 900;
-    m.s.grand = 500000;
-    m.clearrecord();
-    EXPECT_EQ(m.s.bank, 0);
-    EXPECT_EQ(m.s.games, 0);
-    EXPECT_EQ(m.s.majorwon, 0);
-    EXPECT_EQ(m.s.machinepay, 5);
+    s().currentplayer = "Bo";
+    s().bank = 100;
+    s().games = 3;
+    s().howmanyspins = 2;
+    s().majorwon = 1;
+    s().machinepay = 2;
+    s().winroll = 1;
+    s().reelspeed = 4;
+    s().soundonoff = -1;
+    s().jackpotbank = 900;
+    s().grand = 500000;
+    m.record.clearrecord();
+    EXPECT_EQ(s().bank, 0);
+    EXPECT_EQ(s().games, 0);
+    EXPECT_EQ(s().majorwon, 0);
+    EXPECT_EQ(s().machinepay, 5);
     EXPECT_EQ(stored("tornelslot", "player1", "howmanyspins"), "0");
     EXPECT_EQ(stored("tornelslot", "player1", "currentplayer"), "Bo");
     EXPECT_EQ(stored("tornelslot", "player1", "reelspeed"), "4");
@@ -176,13 +176,23 @@ TEST_F(RecordStoreTest, ClearingKeepsNameSettingsAndJackpots) {
     EXPECT_EQ(stored("allslot", "player1", "grand"), "500000");
 }
 
-TEST_F(RecordStoreTest, AStoreThatCannotSaveLetsTheGamePlayOn) {
+using FailingStoreTest = SpinTest;
+
+TEST_F(FailingStoreTest, AfterAFailedSaveTheGamePlaysOnAndTheNextSaveWritesTheRecord) {
     platform.store.setCommitResult(false);
-    auto& m = start();
-    m.s.bank = 4200;
-    m.saverecord();
-    EXPECT_EQ(m.s.bank, 4200);
-    EXPECT_TRUE(platform.messages.empty());
+    script({1, 1, 1, 1, 1});
+    bet(1);
+    EXPECT_EQ(s().games, 1);
+    EXPECT_EQ(s().bank, 10000 - 25);
+    EXPECT_FALSE(platform.store.committed("tornelslot", "player1", "games"));
+
+    platform.store.setCommitResult(true);
+    script({1, 1, 1, 1, 1});
+    bet(1);
+    EXPECT_EQ(platform.store.committed("tornelslot", "player1", "games"), "2");
+    EXPECT_EQ(platform.store.committed("tornelslot", "player1", "bank"), "9950");
+    EXPECT_EQ(platform.store.committed("tornelslot", "player1", "wager"), "50");
+    EXPECT_EQ(platform.store.committed("allslot", "player1", "minor"), "2020");
 }
 
 }  // namespace

@@ -8,11 +8,11 @@ using ShutdownTest = MachineTest;
 
 TEST_F(ShutdownTest, ExitImageSavesRestoresTheScreenAndEndsTheGame) {
     auto& m = start();
-    m.s.playerslot = "4";
-    m.s.bank = 777;
+    s().playerslot = "4";
+    s().bank = 777;
     for (const char* t : {"tmrlineflash", "Timerscatters", "tmrautospin", "Timerwincounter"})
-        m.timer(t).start();
-    ui->clickControl(m.ctl("Image2"));
+        timer(t).start();
+    ui->clickControl(ctl("Image2"));
     EXPECT_TRUE(m.ended());
     EXPECT_TRUE(ui->quitting());
     EXPECT_EQ(stored("tornelslot", "player4", "bank"), "777");
@@ -24,8 +24,8 @@ TEST_F(ShutdownTest, ExitImageSavesRestoresTheScreenAndEndsTheGame) {
 
 TEST_F(ShutdownTest, CloseRequestRunsTheSequenceOnceAndPlaysTheClickWithSoundOff) {
     auto& m = start();
-    ASSERT_EQ(m.s.soundonoff, 0);
-    m.s.bank = 5;
+    ASSERT_EQ(s().soundonoff, 0);
+    s().bank = 5;
     ui->post({toolkit::InputEvent::Kind::Close, "tornel"});
     ui->doevents();
     EXPECT_TRUE(m.ended());
@@ -36,11 +36,11 @@ TEST_F(ShutdownTest, CloseRequestRunsTheSequenceOnceAndPlaysTheClickWithSoundOff
 
 TEST_F(ShutdownTest, ExitAfterASwitchToEightHundredBringsTheModeBack) {
     auto& m = start();
-    m.changescreen(800.4f, 599.6f);
-    EXPECT_EQ(m.s.newwidth, 800);
-    EXPECT_EQ(m.s.newheight, 600);
+    m.display.changescreen(800.4f, 599.6f);
+    EXPECT_EQ(s().display.newwidth, 800);
+    EXPECT_EQ(s().display.newheight, 600);
     EXPECT_EQ(platform.mode.width, 800);
-    m.restorescreen();
+    m.display.restorescreen();
     EXPECT_EQ(platform.mode.width, 1024);
     ui->post({toolkit::InputEvent::Kind::Close, "tornel"});
     ui->doevents();
@@ -50,7 +50,7 @@ TEST_F(ShutdownTest, ExitAfterASwitchToEightHundredBringsTheModeBack) {
 TEST_F(ShutdownTest, DisplayThatCannotSwitchStaysAsItWas) {
     platform.modeSwitchWorks = false;
     auto& m = start();
-    m.changescreen(800, 600);
+    m.display.changescreen(800, 600);
     EXPECT_EQ(platform.mode.width, 1024);
     EXPECT_TRUE(platform.messages.empty());
 }

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "game/machine.h"
+#include "machine/machine.h"
 #include "sdl/sdl_platform.h"
 #include "toolkit/ui.h"
 
@@ -56,11 +56,11 @@ TEST_P(SdlSmoke, MainWindowOpensAndShowsTheMeters) {
     ASSERT_TRUE(platform.offscreen()) << "run with SDL_VIDEODRIVER=offscreen";
     tornel::toolkit::Ui ui(platform);
     {
-        tornel::game::Machine machine(ui);
+        tornel::machine::Machine machine(ui);
         machine.load();
-        machine.s.bank = 123456;
-        machine.s.grand = 500000;
-        machine.showrecord();
+        machine.s().bank = 123456;
+        machine.s().grand = 500000;
+        machine.record.showrecord();
         platform.present(ui);
 
         SDL_Surface* s = platform.surfaceOf("tornel");
@@ -68,18 +68,20 @@ TEST_P(SdlSmoke, MainWindowOpensAndShowsTheMeters) {
         EXPECT_EQ(s->w, 820 * scale);
         EXPECT_EQ(s->h, 602 * scale);
         // The credit and the grand jackpot are drawn in yellow where their meters stand.
-        EXPECT_GT(yellowPixels(s, machine.ctl("PANELBANK").absoluteBounds(), scale), 20 * scale);
-        EXPECT_GT(yellowPixels(s, machine.ctl("lblgrand").absoluteBounds(), scale), 20 * scale);
+        EXPECT_GT(yellowPixels(s, machine.tornel()("PANELBANK").absoluteBounds(), scale),
+                  20 * scale);
+        EXPECT_GT(yellowPixels(s, machine.tornel()("lblgrand").absoluteBounds(), scale),
+                  20 * scale);
         // The reel area shows the strips, not the bare window.
         Pixel reel = pixelAt(s, 2000 * scale / 15, 3000 * scale / 15);
         EXPECT_FALSE(reel.r == 255 && reel.g == 255 && reel.b == 255);
 
         // A change redraws only what changed and shows up in the pixels.
-        int before = yellowPixels(s, machine.ctl("PANELBANK").absoluteBounds(), scale);
-        machine.s.bank = 8;
-        machine.showrecord();
+        int before = yellowPixels(s, machine.tornel()("PANELBANK").absoluteBounds(), scale);
+        machine.s().bank = 8;
+        machine.record.showrecord();
         platform.present(ui);
-        EXPECT_LT(yellowPixels(s, machine.ctl("PANELBANK").absoluteBounds(), scale), before);
+        EXPECT_LT(yellowPixels(s, machine.tornel()("PANELBANK").absoluteBounds(), scale), before);
     }
 }
 
@@ -89,7 +91,7 @@ TEST(SdlPlatformTest, DisplayModeSwitchIsCheckedAndAlwaysRestored) {
     auto folder = fs::temp_directory_path() / ("tornel-sdl-mode-" + std::to_string(::getpid()));
     tornel::sdl::SdlPlatform platform(1, folder);
     tornel::toolkit::Ui ui(platform);
-    tornel::game::Machine machine(ui);
+    tornel::machine::Machine machine(ui);
     machine.load();
     platform.present(ui);
     auto before = platform.screenSize();

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/random.h"
 #include "toolkit/clock.h"
 #include "toolkit/memory_settings_store.h"
 #include "toolkit/platform.h"
-#include "toolkit/random.h"
 
 namespace tornel::testing {
 
@@ -29,7 +29,7 @@ public:
 
     toolkit::VirtualClock clock_;
     toolkit::MemorySettingsStore store;
-    toolkit::ScriptedRandom random_;
+    engine::ScriptedRandom random_;
     std::vector<SoundCall> sounds;  // every sound started; "" for a stop
     std::vector<MessageCall> messages;
     std::deque<toolkit::MsgAnswer> answers;  // Ok when empty
@@ -66,7 +66,7 @@ public:
     bool restoreDisplayMode() override;
     bool openUrl(std::string_view url) override;
     void setPointer(toolkit::Pointer p) override { pointer = p; }
-    toolkit::Random& random() override { return random_; }
+    engine::Random& random() override { return random_; }
 
     // Input that arrives at a given time on the virtual clock.
     void schedule(std::int64_t at, toolkit::InputEvent e) {

@@ -1,5 +1,7 @@
 #include "support/machine_fixture.h"
 
+#include <stdexcept>
+
 namespace tornel::testing {
 
 MachineTest::MachineTest() {
@@ -12,8 +14,8 @@ MachineTest::~MachineTest() {
     ui.reset();
 }
 
-game::Machine& MachineTest::start() {
-    machine = std::make_unique<game::Machine>(*ui);
+machine::Machine& MachineTest::start() {
+    machine = std::make_unique<machine::Machine>(*ui);
     machine->load();
     return *machine;
 }
@@ -29,6 +31,12 @@ std::vector<std::string> MachineTest::traced(const std::string& ev) const {
     for (const auto& l : trace.lines)
         if (l.find(needle) != std::string::npos) out.push_back(l);
     return out;
+}
+
+toolkit::Timer& MachineTest::timer(const std::string& name) {
+    toolkit::Timer* t = ui->findTimer(name);
+    if (!t) throw std::logic_error("no timer " + name);
+    return *t;
 }
 
 std::vector<std::string> MachineTest::soundNames() const {

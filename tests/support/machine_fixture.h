@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "game/machine.h"
+#include "machine/machine.h"
 #include "support/fake_platform.h"
 #include "toolkit/trace.h"
 #include "toolkit/ui.h"
@@ -17,18 +17,24 @@ protected:
     MachineTest();
     ~MachineTest() override;
     // Builds the machine and runs its start-up.
-    game::Machine& start();
+    machine::Machine& start();
     // Stored text of a key of the player record ("tornelslot") or jackpots ("allslot").
     std::optional<std::string> stored(const std::string& app, const std::string& section,
                                       const std::string& key);
     // Trace lines whose "ev" is the given kind.
     std::vector<std::string> traced(const std::string& ev) const;
     std::vector<std::string> soundNames() const;
+    // The main window's controls and timers by the names the game gives them.
+    toolkit::Control& ctl(const std::string& name, int index = 0) {
+        return machine->tornel()(name, index);
+    }
+    toolkit::Timer& timer(const std::string& name);
+    machine::GameState& s() { return machine->s(); }
 
     FakePlatform platform;
     std::unique_ptr<toolkit::Ui> ui;
     toolkit::MemoryTraceSink trace;
-    std::unique_ptr<game::Machine> machine;
+    std::unique_ptr<machine::Machine> machine;
 };
 
 }  // namespace tornel::testing

@@ -9,19 +9,12 @@ void SpinTest::SetUp() {
     platform.sounds.clear();
 }
 
-void SpinTest::script(std::array<int, 5> stops, int logotoss, int payout) {
-    auto& r = platform.random_;
-    r.pushDraw(stops[0], 22);
-    r.pushDraw(stops[1], 22);
-    r.pushDraw(logotoss, 2);
-    r.pushDraw(stops[2], 22);
-    r.pushDraw(stops[3], 22);
-    r.pushDraw(stops[4], 22);
-    if (payout > 0) r.pushDraw(payout, s().machinepay < 1 ? 5 : s().machinepay);
+void SpinTest::script(Stops stops, int logotoss, int payout) {
+    scriptOutcome(platform.random_, stops, logotoss, payout, s().machinepay);
 }
 
 void SpinTest::bet(int index) {
-    ui->clickControl(machine->ctl("pplay", index));
+    ui->clickControl(ctl("pplay", index));
 }
 
 }  // namespace tornel::testing

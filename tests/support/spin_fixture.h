@@ -3,6 +3,7 @@
 #include <array>
 
 #include "support/machine_fixture.h"
+#include "support/outcome_script.h"
 
 namespace tornel::testing {
 
@@ -12,12 +13,11 @@ protected:
     void SetUp() override;
     // Queues the draws of one outcome: the five stops, the logo toss and the payout draw (none
     // when `payout` is 0: an outcome voided before the check draws nothing more).
-    void script(std::array<int, 5> stops, int logotoss = 2, int payout = 1);
+    void script(Stops stops, int logotoss = 2, int payout = 1);
     // Presses the bet button of a coins-per-line index, as a player's click does.
     void bet(int index);
-    game::GameState& s() { return machine->s; }
     std::string caption(const std::string& control, int index = 0) {
-        return machine->ctl(control, index).caption();
+        return ctl(control, index).caption();
     }
 };
 

@@ -191,5 +191,33 @@ TEST_F(DispatchTest, TooltipShowsAfterTheMouseRestsAndGoesWhenItMoves) {
     ui.trace().removeSink(&sink);
 }
 
+TEST_F(DispatchTest, AWindowClosedFromItsOwnHandlerLivesUntilTheHandlerEnds) {
+    for (bool fromCode : {false, true}) {
+        SCOPED_TRACE(fromCode ? "pressed from code" : "clicked");
+        Window& side = ui.createWindow("side", 3000, 3000);
+        ui.showWindow(side);
+        Control& ok = side.add(ControlKind::CommandButton, "ok");
+        ok.setBounds({0, 0, 1000, 1000});
+        std::string seen;
+        ok.onClick = [&, text = std::string("still here")] {
+            ui.closeWindow(side);
+            EXPECT_EQ(ui.findWindow("side"), nullptr);  // off the screen at once
+            ui.pause(50);
+            ui.doevents();
+            seen = text + " " + ok.name();  // its captures and controls are still alive
+        };
+        if (fromCode) {
+            ok.click();
+        } else {
+            ui.post({Kind::MouseDown, "side", 500, 500});
+            ui.post({Kind::MouseUp, "side", 500, 500});
+            ui.doevents();
+        }
+        EXPECT_EQ(seen, "still here ok");
+        EXPECT_EQ(platform.closedWindows.back(), "side");
+        EXPECT_EQ(ui.windows().size(), 1u);
+    }
+}
+
 }  // namespace
 }  // namespace tornel::toolkit

@@ -148,7 +148,7 @@ TEST_F(TracedSession, StartUpAndExitAreTracedEndToEnd) {
     platform.store.set("tornelslot", "player1", "bank", "350");
     start();
     ui->runFor(450);
-    ui->clickControl(machine->ctl("Image2"));
+    ui->clickControl(ctl("Image2"));
     auto has = [&](const std::string& line) {
         return std::find(trace.lines.begin(), trace.lines.end(), line) != trace.lines.end();
     };

@@ -1,0 +1,51 @@
+// The player's money and the jackpot meters, and the ledger through which every change of them
+// goes (plain values; the ledger keeps no state of its own beyond the account it books on).
+#pragma once
+
+#include <cstdint>
+
+namespace tornel::engine {
+
+// Everything money in the player record, in cents, and the counts of play.
+struct Account {
+    std::int32_t bank = 0;            // credit
+    std::int32_t games = 0;           // paid spins played
+    std::int32_t wager = 0;           // total bet of paid spins
+    std::int32_t total = 0;           // total won by lines, scatters and gambles
+    std::int32_t amountinvested = 0;  // money put in by coins and notes
+    std::int32_t jackpotbank = 0;     // money won from jackpots
+    std::int16_t howmanyspins = 0;    // free-spin series won
+    std::int16_t grandwon = 0, majorwon = 0, minorwon = 0;
+    std::int32_t grand = 0, major = 0, minor = 0;  // jackpot meters
+};
+
+// The meters' base and growth per paid spin, in cents.
+struct MeterGrowth {
+    std::int32_t Account::*meter;
+    std::int32_t base;
+    std::int32_t step;
+};
+inline constexpr MeterGrowth kMeterGrowth[] = {
+    {&Account::grand, 2000000, 50},
+    {&Account::major, 200000, 30},
+    {&Account::minor, 2000, 20},
+};
+
+class Ledger {
+public:
+    explicit Ledger(Account& account) : a_(account) {}
+
+    // A paid spin that stands: the bet leaves the credit and the win counts as won; the win
+    // reaches the credit with payWin once it is shown.
+    void bookSpin(std::int32_t bet, std::int32_t win);
+    void payWin(std::int32_t win);
+    // Money put in by a coin or a note.
+    void insert(std::int32_t cents);
+    // Every meter below its base rises to it; the others grow by their step.
+    void growMeters();
+
+private:
+    Account& a_;
+};
+
+}  // namespace tornel::engine

@@ -1,0 +1,29 @@
+// What every feature of the machine shares: the Ui, the engine's random source, the game state,
+// the main window's controls and timers, and the sounds (holds references and the state).
+#pragma once
+
+#include "engine/ledger.h"
+#include "engine/random.h"
+#include "machine/main_window.h"
+#include "machine/sounds.h"
+#include "machine/state.h"
+#include "toolkit/ui.h"
+
+namespace tornel::machine {
+
+struct Context {
+    explicit Context(toolkit::Ui& u) : ui(u), random(u.random()), w(u), sounds(u, s) {}
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    // Every change of the player's money and of the meters goes through here.
+    engine::Ledger ledger() { return engine::Ledger(s); }
+
+    toolkit::Ui& ui;
+    engine::Random& random;
+    GameState s;
+    MainWindow w;
+    Sounds sounds;
+};
+
+}  // namespace tornel::machine

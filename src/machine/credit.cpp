@@ -1,0 +1,91 @@
+// Credit and bets: the credit meters, coins, notes and the choice of lines.
+#include "engine/bet_table.h"
+#include "machine/features.h"
+#include "machine/money.h"
+
+namespace tornel::machine {
+
+namespace {
+constexpr int kCoinTicks = 30;          // one press of the coins button runs 3 s
+constexpr std::int32_t kCoinStep = 25;  // cents added on every second tick
+constexpr std::int32_t kNote = 5000;    // cents added by one note
+}  // namespace
+
+CreditAndBets::CreditAndBets(Context& c, RecordStore& record) : c_(c), record_(record) {
+    auto& w = c_.w;
+    w.tmrcoins.onTick = [this] { tmrcoins(); };
+    for (int i = 1; i <= 5; ++i)
+        w.payline(i).onMouseDown = [this, i](const toolkit::MouseArgs&) { paylinemousedown(i); };
+    w.coinsin->onMouseDown = [this](const toolkit::MouseArgs&) { coinsinmousedown(); };
+    w.notes->onMouseDown = [this](const toolkit::MouseArgs&) { notesmousedown(); };
+}
+
+void CreditAndBets::showcredit() {
+    c_.w.PANELBANK->setCaption(std::to_string(c_.s.bank));
+    c_.w.Lblcredit->setCaption(moneytext(c_.s.bank));
+}
+
+void CreditAndBets::coinsinmousedown() {
+    c_.w.coinsin->setVisible(false);
+    c_.w.tmrcoins.start();
+}
+
+void CreditAndBets::tmrcoins() {
+    auto& w = c_.w;
+    auto& b = c_.s.bet;
+    w.tmrlineflash.stop();
+    if (++b.cointicks >= kCoinTicks) {
+        w.tmrcoins.stop();
+        b.cointicks = 0;
+        b.coinphase = 0;
+        w.dollar1->setVisible(false);
+        w.halfcoin1->setVisible(false);
+        // The inserted money is the player's: keep it on disk at once.
+        record_.saverecord();
+        return;
+    }
+    b.coinphase = static_cast<std::int16_t>(b.coinphase % 2 + 1);
+    w.autoplayon->setEnabled(true);
+    if (b.coinphase == 1) {
+        w.dollar1->setVisible(true);
+        w.halfcoin1->setVisible(false);
+        return;
+    }
+    c_.sounds.play(Sound::coin);
+    w.dollar1->setVisible(false);
+    w.halfcoin1->setVisible(true);
+    w.pannomoney->setVisible(false);
+    c_.ledger().insert(kCoinStep);
+    showcredit();
+    w.tornel.setKeyPreview(true);
+}
+
+void CreditAndBets::notesmousedown() {
+    auto& w = c_.w;
+    w.notes->setVisible(false);
+    if (c_.s.free.freespinmode) return;  // no money during a free-spin series
+    c_.sounds.play(Sound::click);
+    c_.ledger().insert(kNote);
+    w.pannomoney->setVisible(false);
+    showcredit();
+    w.tornel.setKeyPreview(true);
+    w.autoplayon->setEnabled(true);
+    record_.saverecord();
+}
+
+void CreditAndBets::paylinemousedown(int index) {
+    auto& w = c_.w;
+    auto& b = c_.s.bet;
+    b.linesplayed = static_cast<std::int16_t>(engine::kLinesOfButton[index]);
+    w.payline(index).setVisible(false);
+    for (int line = 1; line <= 25; ++line)
+        w.lin(line).setPicture({"linepics", line > b.linesplayed ? line + 25 : line});
+    w.lin(26).setPicture({"linepics", 1});
+    for (int cell = 1; cell <= 15; ++cell) w.flasher(cell).setVisible(false);
+}
+
+std::int32_t CreditAndBets::totalbet() const {
+    return engine::Bet{c_.s.bet.linesplayed, c_.s.bet.coinsperline}.total();
+}
+
+}  // namespace tornel::machine

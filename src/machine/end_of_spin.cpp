@@ -1,0 +1,103 @@
+// The end of a spin: the spin that stands is booked, animated and heard, then settled on disk.
+#include <array>
+
+#include "machine/features.h"
+
+namespace tornel::machine {
+
+namespace {
+
+// The win sound of a paid spin, by the win in cents: the first row whose limit is not below it.
+struct WinSound {
+    std::int32_t upTo;
+    Sound sound;
+};
+constexpr std::array<WinSound, 12> kWinSounds{{
+    {10, Sound::winSmallest},
+    {21, Sound::winSmall},
+    {30, Sound::greeting},
+    {40, Sound::winLively},
+    {50, Sound::winCheer},
+    {100, Sound::greeting},
+    {120, Sound::winMedium},
+    {150, Sound::winTaken},
+    {200, Sound::winFanfare},
+    {300, Sound::greeting},
+    {600, Sound::winBig},
+    {750, Sound::ballRunning},
+}};
+constexpr Sound kBiggestWinSound = Sound::winBiggest;
+
+}  // namespace
+
+std::optional<Sound> winsoundof(std::int32_t win) {
+    if (win <= 0) return std::nullopt;
+    for (const auto& w : kWinSounds)
+        if (win <= w.upTo) return w.sound;
+    return kBiggestWinSound;
+}
+
+EndOfSpin::EndOfSpin(Context& c, ReelAnimation& reels, JackpotMeters& meters, RecordStore& record)
+    : c_(c), reels_(reels), meters_(meters), record_(record) {}
+
+void EndOfSpin::evaluatespin(const engine::Spin& spin) {
+    auto& s = c_.s;
+    auto& w = c_.w;
+    if (s.reelspeed == 0) s.reelspeed = 1;
+    s.spin.spinwin = spin.evaluation.win;
+    s.spin.linewon = spin.evaluation.linewon;
+    s.spin.linekind = spin.evaluation.linekind;
+    s.spin.linecursor = static_cast<std::int16_t>(s.bet.linesplayed + 1);
+    if (s.spin.spinwin > 0) s.counter.counterstep = 1;
+    c_.ledger().bookSpin(engine::Bet{s.bet.linesplayed, s.bet.coinsperline}.total(),
+                         s.spin.spinwin);
+
+    if (s.free.freespins > 1)
+        reels_.spinfreereels();
+    else
+        reels_.spinreels();
+    w.tmrtick.start();
+
+    if (auto sound = winsoundof(s.spin.spinwin)) c_.sounds.play(*sound);
+
+    c_.ui.doevents();
+    // The logo on reel 3 lights up as a bell when its toss made it live.
+    if (int cell = s.spin.outcome.jackpotcell[3]; cell >= 7 && cell <= 9) {
+        auto& f = w.flasher(cell);
+        f.setPicture({"morphing", s.spin.outcome.logotoss == 1 ? 1 : 8});
+        f.setVisible(true);
+    }
+
+    w.tmrtick.start();
+    s.play.autopause = 15;
+    if (s.spin.spinwin > 0) w.tmrlineflash.start();
+    for (int line = 1; line <= s.bet.linesplayed; ++line) {
+        if (s.spin.linekind[line] >= 2) {
+            w.tmrlineflash.start();
+            if (s.spin.outcome.flagsum()[line] >= 1) w.Timer4.start();
+        }
+    }
+    closepaidspin();
+}
+
+void EndOfSpin::closepaidspin() {
+    auto& s = c_.s;
+    auto& w = c_.w;
+    meters_.growjackpots();
+    c_.ledger().payWin(s.spin.spinwin);
+    if (s.spin.spinwin > 0) {
+        w.Timerwincounter.start();
+    } else {
+        w.LABWIN->setCaption("    No Win");
+        w.lblwin->setCaption("");
+    }
+    if (s.spin.spinwin > 0 && s.free.freespins < 1 && s.play.autoplaymode == 0)
+        w.doublebutton->setEnabled(true);
+    w.tornel.setKeyPreview(true);
+    s.play.ticks = 0;
+    w.btnoptions->setEnabled(true);
+    // The settled spin reaches the disk at once: a player cut off now keeps this credit.
+    record_.saverecord();
+}
+
+}  // namespace tornel::machine

@@ -1,0 +1,41 @@
+// Exit: the exit image, the menu's exit and the window's close request end the game here.
+#include "machine/features.h"
+
+namespace tornel::machine {
+
+Exit::Exit(Context& c, RecordStore& record, DisplayMode& display)
+    : c_(c), record_(record), display_(display) {
+    c_.w.Image2->onClick = [this] { shutdown(); };
+    c_.w.tornel.onCloseRequest = [this] { requestclose(); };
+}
+
+void Exit::requestclose() {
+    closeRequested_ = true;
+    shutdown();
+}
+
+void Exit::shutdown() {
+    auto& w = c_.w;
+    // The exit click is heard whatever the sound setting.
+    c_.sounds.playWhateverTheSetting(Sound::click);
+    record_.saverecord();
+    display_.restorescreen();
+    w.tmrlineflash.stop();
+    w.Timerscatters.stop();
+    w.tmrautospin.stop();
+    w.Timerwincounter.stop();
+    c_.ui.doevents();
+    if (unloading_) return;
+    unloading_ = true;
+    // Unloading the window from the exit image or the menu raises its close request, which runs
+    // this sequence once more with the same values before the program ends.
+    if (!closeRequested_) {
+        closeRequested_ = true;
+        shutdown();
+    }
+    ended_ = true;
+    for (auto& t : c_.ui.timers()) t->stop();
+    c_.ui.quit();
+}
+
+}  // namespace tornel::machine

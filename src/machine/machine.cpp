@@ -1,0 +1,46 @@
+#include "machine/machine.h"
+
+namespace tornel::machine {
+
+Machine::Machine(toolkit::Ui& ui)
+    : c(ui),
+      meters(c),
+      record(c, credit, meters),
+      credit(c, record),
+      display(c),
+      exit(c, record, display),
+      reels(c, credit),
+      counter(c, credit),
+      endofspin(c, reels, meters, record),
+      outcome(c, endofspin, exit.endedFlag()),
+      spinstart(c, credit, outcome) {}
+
+void Machine::load() {
+    auto& w = c.w;
+    w.tornel.move(0, 0);
+    c.ui.showWindow(w.tornel);
+    w.tmrshowbuttons.start();
+    c.ui.doevents();  // the window is drawn before the sounds and the record are loaded
+
+    c.sounds.loadsoundbank();
+    record.loadrecord();
+    c.ui.setPointer(toolkit::Pointer::Default);
+
+    c.s.bet.linesplayed = 25;
+    c.s.bet.coinsperline = 1;
+
+    // With all 25 lines played every marker is lit; the viewer enables them when it needs them.
+    for (int line = 1; line <= 25; ++line) {
+        auto& marker = w.lin(line);
+        marker.setPicture({"linepics", line});
+        marker.setEnabled(false);
+    }
+    w.lin(26).setPicture({"linepics", 1});
+
+    if (c.s.reelspeed < 1) c.s.reelspeed = 1;
+    c.sounds.play(Sound::greeting);
+
+    outcome.clearoverlays();  // they are hidden already; only the plain-cell picture is new
+}
+
+}  // namespace tornel::machine

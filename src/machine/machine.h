@@ -1,0 +1,37 @@
+// The game of the main window: its context and one object per feature, wired together.
+#pragma once
+
+#include "machine/context.h"
+#include "machine/features.h"
+
+namespace tornel::machine {
+
+class Machine {
+public:
+    explicit Machine(toolkit::Ui& ui);
+    Machine(const Machine&) = delete;
+    Machine& operator=(const Machine&) = delete;
+
+    // The main window's Load event: brings the machine to its idle state.
+    void load();
+    // True once the game has been closed by one of its exits.
+    bool ended() const { return exit.ended(); }
+
+    toolkit::Ui& ui() { return c.ui; }
+    toolkit::Window& tornel() { return c.w.tornel; }
+    GameState& s() { return c.s; }
+
+    Context c;
+    JackpotMeters meters;
+    RecordStore record;
+    CreditAndBets credit;
+    DisplayMode display;
+    Exit exit;
+    ReelAnimation reels;
+    WinCounter counter;
+    EndOfSpin endofspin;
+    OutcomeChain outcome;
+    SpinStart spinstart;
+};
+
+}  // namespace tornel::machine

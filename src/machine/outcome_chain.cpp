@@ -1,0 +1,57 @@
+// The outcome chain: the engine draws until an outcome stands; before every draw the window
+// is reset as for a fresh spin, so only the outcome that stands is ever shown.
+#include "engine/layout.h"
+#include "engine/paylines.h"
+#include "machine/features.h"
+
+namespace tornel::machine {
+
+OutcomeChain::OutcomeChain(Context& c, EndOfSpin& end, const bool& ended)
+    : c_(c), end_(end), ended_(ended) {}
+
+void OutcomeChain::choosereel1() {
+    auto& s = c_.s;
+    const engine::Bet bet{s.bet.linesplayed, s.bet.coinsperline};
+    const engine::DrawMode mode{s.free.freespins >= 1, s.free.freespinmode == 0};
+    const engine::Spin spin = engine::spin(
+        c_.random, bet, s.machinepay, mode,
+        [this] {
+            spinreset();
+            c_.ui.doevents();
+        },
+        [this] { return !ended_; });
+
+    // Reels that stood still keep their place.
+    s.spin.outcome = spin.outcome;
+    for (int reel = 1; reel <= 5; ++reel)
+        if (int stop = spin.outcome.stops[reel]) {
+            s.spin.reelstop[reel] = static_cast<std::int16_t>(stop);
+            s.spin.reelpos[reel] = engine::restTop(stop);
+        }
+    if (spin.stands) end_.evaluatespin(spin);
+}
+
+void OutcomeChain::spinreset() {
+    auto& w = c_.w;
+    w.doublebutton->setEnabled(false);
+    w.pannomoney->setVisible(false);
+    w.tmrlineflash.stop();
+    w.Timerscatters.stop();
+    w.tmrtick.stop();
+    for (int line = 1; line <= engine::kLines; ++line) w.lin(line).setVisible(true);
+    w.Timerrespin.stop();
+    for (int i = 1; i <= 6; ++i) w.Lineflash(i).setVisible(false);
+    c_.ui.doevents();
+    if (c_.s.free.freespins < 1) clearoverlays();
+    c_.ui.doevents();
+}
+
+void OutcomeChain::clearoverlays() {
+    for (int cell = 1; cell <= 15; ++cell) {
+        auto& f = c_.w.flasher(cell);
+        f.setPicture({"ImageList1", 12});
+        f.setVisible(false);
+    }
+}
+
+}  // namespace tornel::machine

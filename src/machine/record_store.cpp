@@ -1,0 +1,172 @@
+// The player record in the settings store: reading, switching slots, saving and clearing.
+#include <charconv>
+#include <limits>
+#include <optional>
+
+#include "machine/features.h"
+
+namespace tornel::machine {
+
+namespace {
+
+constexpr const char* kRecordApp = "tornelslot";
+constexpr const char* kJackpotApp = "allslot";
+
+// A stored number in the variable's width: plain decimal with an optional minus sign. Anything
+// else (empty, not a number, too big for the width) is no value.
+template <typename T>
+std::optional<T> parseNumber(const std::string& text) {
+    std::int64_t v = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first == last || text.size() > 20) return std::nullopt;
+    auto [end, ec] = std::from_chars(first, last, v);
+    if (ec != std::errc{} || end != last) return std::nullopt;
+    if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()) return std::nullopt;
+    return static_cast<T>(v);
+}
+
+// The record's keys in the order they are read, each with the application that holds it.
+struct Field {
+    const char* app;
+    const char* key;
+};
+constexpr Field kReadOrder[] = {
+    {kRecordApp, "howmanyspins"}, {kRecordApp, "soundonoff"},    {kRecordApp, "machinepay"},
+    {kRecordApp, "winroll"},      {kRecordApp, "reelspeed"},     {kRecordApp, "amountinvested"},
+    {kRecordApp, "wager"},        {kRecordApp, "total"},         {kRecordApp, "bank"},
+    {kRecordApp, "games"},        {kRecordApp, "currentplayer"}, {kJackpotApp, "grand"},
+    {kJackpotApp, "major"},       {kJackpotApp, "minor"},        {kRecordApp, "grandwon"},
+    {kRecordApp, "majorwon"},     {kRecordApp, "minorwon"},      {kRecordApp, "jackpotbank"},
+};
+
+// Binds a key to its variable in the record.
+struct Binding {
+    std::int16_t* i16 = nullptr;
+    std::int32_t* i32 = nullptr;
+    std::string* text = nullptr;
+};
+
+Binding bind(PlayerRecord& r, std::string_view key) {
+    if (key == "howmanyspins") return {&r.howmanyspins};
+    if (key == "soundonoff") return {&r.soundonoff};
+    if (key == "machinepay") return {&r.machinepay};
+    if (key == "winroll") return {&r.winroll};
+    if (key == "reelspeed") return {&r.reelspeed};
+    if (key == "grandwon") return {&r.grandwon};
+    if (key == "majorwon") return {&r.majorwon};
+    if (key == "minorwon") return {&r.minorwon};
+    if (key == "amountinvested") return {nullptr, &r.amountinvested};
+    if (key == "wager") return {nullptr, &r.wager};
+    if (key == "total") return {nullptr, &r.total};
+    if (key == "bank") return {nullptr, &r.bank};
+    if (key == "games") return {nullptr, &r.games};
+    if (key == "jackpotbank") return {nullptr, &r.jackpotbank};
+    if (key == "grand") return {nullptr, &r.grand};
+    if (key == "major") return {nullptr, &r.major};
+    if (key == "minor") return {nullptr, &r.minor};
+    return {nullptr, nullptr, &r.currentplayer};
+}
+
+// Reads one value into its variable; false when the read is skipped and the variable kept.
+bool readField(toolkit::SettingsStore& store, const std::string& section, PlayerRecord& r,
+               const Field& f) {
+    std::optional<std::string> text = store.get(f.app, section, f.key);
+    Binding b = bind(r, f.key);
+    if (b.text) {
+        // The name is text: an absent name reads as empty.
+        *b.text = text.value_or("");
+        return text.has_value();
+    }
+    if (!text) return false;
+    if (b.i16) {
+        auto v = parseNumber<std::int16_t>(*text);
+        if (!v) return false;
+        *b.i16 = *v;
+    } else {
+        auto v = parseNumber<std::int32_t>(*text);
+        if (!v) return false;
+        *b.i32 = *v;
+    }
+    return true;
+}
+
+}  // namespace
+
+RecordStore::RecordStore(Context& c, CreditAndBets& credit, JackpotMeters& meters)
+    : c_(c), credit_(credit), meters_(meters), s(c.s), ui_(c.ui), tornel_(c.w.tornel) {}
+
+void RecordStore::showcredit() {
+    credit_.showcredit();
+}
+
+void RecordStore::showjackpots() {
+    meters_.showjackpots();
+}
+
+std::string RecordStore::sectionof() const {
+    const std::string& slot = s.playerslot;
+    if (slot.size() == 1 && slot[0] >= '1' && slot[0] <= '6') return "player" + slot;
+    return "player";
+}
+
+void RecordStore::showrecord() {
+    tornel_.setCaption("Current Player       " + s.currentplayer);
+    showcredit();
+    showjackpots();
+}
+
+void RecordStore::loadrecord() {
+    s.playerslot.assign(1, '1');  // (assigning a literal trips a false GCC 12 warning)
+    std::string section = sectionof();
+    for (const Field& f : kReadOrder) readField(ui_.settings(), section, s, f);
+    showrecord();
+    if (s.machinepay == 0) s.machinepay = 5;
+    if (s.reelspeed < 1) s.reelspeed = 1;
+}
+
+void RecordStore::switchslot(int n) {
+    s.playerslot = std::to_string(n);
+    s.machinepay = 5;
+    s.winroll = 0;
+    s.reelspeed = 0;
+    s.amountinvested = 0;
+    s.wager = 0;
+    s.total = 0;
+    s.bank = 0;
+    s.games = 0;
+    s.currentplayer.clear();
+    std::string section = sectionof();
+    for (const Field& f : kReadOrder)
+        if (!readField(ui_.settings(), section, s, f)) s.reelspeed = 1;
+}
+
+void RecordStore::saverecord() {
+    std::string section = sectionof();
+    auto& store = ui_.settings();
+    for (const Field& f : kReadOrder) {
+        Binding b = bind(s, f.key);
+        std::string text = b.text  ? *b.text
+                           : b.i16 ? std::to_string(*b.i16)
+                                   : std::to_string(*b.i32);
+        store.set(f.app, section, f.key, text);
+    }
+    // One commit writes the whole record; a failure leaves the game playing on what is in memory.
+    store.commit();
+}
+
+void RecordStore::clearrecord() {
+    s.machinepay = 5;
+    s.amountinvested = 0;
+    s.games = 0;
+    s.wager = 0;
+    s.total = 0;
+    s.bank = 0;
+    s.howmanyspins = 0;
+    s.grandwon = 0;
+    s.majorwon = 0;
+    s.minorwon = 0;
+    saverecord();
+}
+
+}  // namespace tornel::machine

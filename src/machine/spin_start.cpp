@@ -1,0 +1,119 @@
+// Spin start and keyboard: the bet buttons, the hidden spin commands and the space bar.
+#include "engine/bet_table.h"
+#include "machine/features.h"
+
+namespace tornel::machine {
+
+namespace {
+template <int N>
+void enableAll(const CtlArray<N>& controls, bool on) {
+    for (int i = 1; i <= N; ++i) controls(i).setEnabled(on);
+}
+}  // namespace
+
+SpinStart::SpinStart(Context& c, CreditAndBets& credit, OutcomeChain& outcome)
+    : c_(c), credit_(credit), outcome_(outcome) {
+    auto& w = c_.w;
+    for (int i = 1; i <= 6; ++i) {
+        w.pplay(i).onMouseDown = [this, i](const toolkit::MouseArgs&) { pplaymousedown(i); };
+        w.play(i).onClick = [this, i] { play(i); };
+    }
+    w.tmrshowbuttons.onTick = [this] { tmrshowbuttons(); };
+    w.tornel.onKeyPress = [this](int& key) { keypress(key); };
+}
+
+void SpinStart::pplaymousedown(int index) {
+    c_.w.pplay(index).setVisible(false);
+    c_.w.play(index).click();
+}
+
+void SpinStart::play(int index) {
+    auto& w = c_.w;
+    auto& s = c_.s;
+    w.pplay(index).setVisible(false);
+    c_.ui.doevents();
+    w.autoplayon->setEnabled(false);
+
+    c_.sounds.play(Sound::spinStart);
+    s.spin.outcome.scattercount = 0;
+    s.play.ticks = 0;
+    s.spin.linecursor = 0;
+    s.play.tickcount = 0;
+    for (int k = 1; k <= 5; ++k) w.reel(k).setVisible(true);
+    for (int k = 2; k <= 4; ++k) w.reelfree(k).setVisible(false);
+    outcome_.clearoverlays();
+    s.counter.countershown = 0;
+
+    if (s.free.freespinsplayed >= s.free.freespins)
+        s.bet.coinsperline = static_cast<std::int16_t>(engine::kCoinsPerLine[index]);
+    if (credit_.totalbet() > s.bank) {
+        c_.sounds.play(Sound::betRefused);
+        w.pannomoney->setVisible(true);
+        w.coinsin->setEnabled(true);
+        w.notes->setEnabled(true);
+        enableAll(w.pplay, true);
+        enableAll(w.payline, true);
+        s.play.autoplaymode = 0;
+        return;
+    }
+    w.pannomoney->setVisible(false);
+
+    w.coinsin->setEnabled(false);
+    enableAll(w.pplay, false);
+    enableAll(w.payline, false);
+    w.btnoptions->setEnabled(false);
+    w.notes->setEnabled(false);
+    w.tmrlineflash.stop();
+    w.Timerscatters.stop();
+    w.Timer4.stop();
+    w.doublebutton->setEnabled(false);
+
+    w.LABWIN->setCaption("          Good Luck");
+    w.lblwin->setCaption(" ");
+    w.lbllast->setCaption(std::to_string(credit_.totalbet()));
+    credit_.showcredit();
+    w.Timerwincounter.stop();
+    s.spin.outcome.scattercell.fill(0);
+    s.spin.linekind.fill(0);
+
+    outcome_.choosereel1();
+
+    s.play.keycount = 0;
+    w.autoplayon->setEnabled(true);
+    enableAll(w.lin, false);
+    enableAll(w.pplay, true);
+    enableAll(w.payline, true);
+    w.coinsin->setEnabled(true);
+    w.notes->setEnabled(true);
+}
+
+void SpinStart::keypress(int& key) {
+    auto& w = c_.w;
+    auto& s = c_.s;
+    if (credit_.totalbet() > s.bank) {
+        c_.sounds.play(Sound::betRefused);
+        w.pannomoney->setVisible(true);
+        return;
+    }
+    w.autoplayon->setEnabled(false);
+    if (++s.play.keycount >= 2) return;  // a repeat that arrives during the spin it started
+    if (!w.panfreespin->visible()) key = 0;
+    if (key == 32) {
+        w.play(engine::betIndexOf(s.bet.coinsperline)).click();
+    } else {
+        key = 32;
+    }
+    s.play.keycount = 0;
+    w.autoplayon->setEnabled(true);
+    w.tornel.setKeyPreview(false);
+}
+
+void SpinStart::tmrshowbuttons() {
+    // Undo the pressed look of a button whose MouseUp never came; visibility only.
+    auto& w = c_.w;
+    for (int i = 1; i <= 6; ++i) w.pplay(i).setVisible(true);
+    for (const Ctl* c : {&w.btnoptions, &w.autoplayon, &w.doublebutton}) (*c)->setVisible(true);
+    c_.ui.doevents();
+}
+
+}  // namespace tornel::machine

@@ -1,0 +1,78 @@
+// The game's state, split by the feature that owns each part (plain values).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/evaluation.h"
+#include "engine/ledger.h"
+#include "engine/outcome.h"
+
+namespace tornel::machine {
+
+// The player record and settings: what the settings store keeps for each player slot. One
+// struct, since the store and the options window move it whole.
+struct PlayerRecord : engine::Account {
+    std::string currentplayer;    // the player's name, empty for a vacant slot
+    std::string playerslot;       // "1" to "6"
+    std::int16_t reelspeed = 0;   // 1, 2, 4, 8 or 10; 1 is the fastest
+    std::int16_t soundonoff = 0;  // -1 on, 0 off
+    std::int16_t winroll = 0;     // 1 win counter on, 0 off
+    std::int16_t machinepay = 0;  // payout level 5, 3 or 2; 0 is taken as 5
+};
+
+// Credit and bets: the bet and the coin insertion under way.
+struct BetState {
+    std::int16_t linesplayed = 0;  // 1, 5, 10, 15 or 25
+    std::int16_t coinsperline = 0;
+    std::int16_t cointicks = 0, coinphase = 0;
+};
+
+// The outcome chain and the end of spin: the outcome shown, where the reels rest, and what it
+// paid.
+struct SpinState {
+    engine::Outcome outcome;
+    std::array<std::int16_t, 6> reelstop{};  // reel1stop to reel5stop, 1 to 22
+    std::array<std::int32_t, 6> reelpos{};   // reel1pos to reel5pos: rest Tops, twips
+    std::int32_t spinwin = 0;
+    engine::Lines linewon{}, linekind{};
+    std::int16_t linecursor = 0;
+};
+
+// Free-spin series: the spins won and played.
+struct FreeSpinState {
+    std::int16_t freespins = 0;
+    std::int16_t freespinmode = 0;
+    std::int16_t freespinsplayed = 0;
+};
+
+// Win counter and wild animation.
+struct CounterState {
+    std::int16_t counterstep = 0;
+    std::int32_t countershown = 0;
+    std::int16_t wildframe = 0;
+};
+
+// Spin start, keyboard and the ticks of the running game.
+struct PlayState {
+    std::int16_t ticks = 0, tickcount = 0, autoplaymode = 0, autopause = 0;
+    std::int16_t keycount = 0;
+};
+
+// Display mode: the size last asked of changescreen.
+struct DisplayState {
+    std::int16_t newwidth = 0, newheight = 0;
+};
+
+// The whole game state of the main window.
+struct GameState : PlayerRecord {
+    BetState bet;
+    SpinState spin;
+    FreeSpinState free;
+    CounterState counter;
+    PlayState play;
+    DisplayState display;
+};
+
+}  // namespace tornel::machine

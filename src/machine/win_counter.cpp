@@ -1,0 +1,77 @@
+// The win counter that rolls the win up on the meters, and the wild flags' animation.
+#include <array>
+
+#include "machine/features.h"
+#include "machine/money.h"
+
+namespace tornel::machine {
+
+namespace {
+// The step of the next tick, by the amount the meter shows now (cents): the first row whose
+// limit is not below it.
+struct CounterStep {
+    std::int32_t upTo;
+    std::int16_t step;
+};
+constexpr std::array<CounterStep, 11> kCounterSteps{{
+    {0, 0},
+    {100, 10},
+    {120, 20},
+    {150, 30},
+    {200, 40},
+    {300, 50},
+    {450, 80},
+    {600, 60},
+    {700, 100},
+    {1000, 150},
+    {1500, 200},
+}};
+constexpr std::int16_t kLargestStep = 500;
+
+constexpr int kFirstWildFrame = 13, kLastWildFrame = 20;
+}  // namespace
+
+std::int16_t counterstepof(std::int32_t shown) {
+    for (const auto& row : kCounterSteps)
+        if (shown <= row.upTo) return row.step;
+    return kLargestStep;
+}
+
+WinCounter::WinCounter(Context& c, CreditAndBets& credit) : c_(c), credit_(credit) {
+    c_.w.Timerwincounter.onTick = [this] { timerwincounter(); };
+    c_.w.Timer4.onTick = [this] { timer4(); };
+}
+
+void WinCounter::timerwincounter() {
+    auto& w = c_.w;
+    auto& n = c_.s.counter;
+    const std::int32_t win = c_.s.spin.spinwin;
+    c_.ui.doevents();
+    if (c_.s.winroll == 0) n.countershown = win;
+    n.countershown += n.counterstep;
+    n.counterstep = counterstepof(n.countershown);
+    if (n.countershown < win) {
+        w.LABWIN->setCaption(std::to_string(n.countershown));
+        w.lblwin->setCaption(moneytext(n.countershown));
+        return;
+    }
+    w.LABWIN->setCaption(std::to_string(win));
+    w.lblwin->setCaption(moneytext(win));
+    credit_.showcredit();
+    w.Timerwincounter.stop();
+    n.countershown = 0;
+}
+
+void WinCounter::timer4() {
+    auto& n = c_.s.counter;
+    ++n.wildframe;
+    if (n.wildframe > kLastWildFrame || n.wildframe < kFirstWildFrame)
+        n.wildframe = kFirstWildFrame;
+    const auto& o = c_.s.spin.outcome;
+    if (int cell = o.wildcell[1]; cell >= 1 && cell <= 3)
+        c_.w.flasher(cell).setPicture({"ImageList1", n.wildframe});
+    if (int cell = o.wildcell[5]; cell >= 13 && cell <= 15)
+        c_.w.flasher(cell).setPicture({"ImageList1", n.wildframe});
+}
+
+}  // namespace tornel::machine
