@@ -1,7 +1,9 @@
 // Credit and bets: the credit meters, coins, notes and the choice of lines.
+#include "machine/credit.h"
+
 #include "engine/bet_table.h"
-#include "machine/features.h"
 #include "machine/money.h"
+#include "machine/record_store.h"
 
 namespace tornel::machine {
 

@@ -1,9 +1,9 @@
 // Display mode: the platform switches the mode for this program only, checks what the display
 // really did, and leaves the display untouched where it cannot switch; there is nothing to
 // report.
-#include <cmath>
+#include "machine/display_mode.h"
 
-#include "machine/features.h"
+#include <cmath>
 
 namespace tornel::machine {
 

@@ -1,7 +1,11 @@
 // The end of a spin: the spin that stands is booked, animated and heard, then settled on disk.
+#include "machine/end_of_spin.h"
+
 #include <array>
 
-#include "machine/features.h"
+#include "machine/jackpot_meters.h"
+#include "machine/record_store.h"
+#include "machine/reel_animation.h"
 
 namespace tornel::machine {
 
@@ -52,10 +56,7 @@ void EndOfSpin::evaluatespin(const engine::Spin& spin) {
     c_.ledger().bookSpin(engine::Bet{s.bet.linesplayed, s.bet.coinsperline}.total(),
                          s.spin.spinwin);
 
-    if (s.free.freespins > 1)
-        reels_.spinfreereels();
-    else
-        reels_.spinreels();
+    reels_.spinreels();
     w.tmrtick.start();
 
     if (auto sound = winsoundof(s.spin.spinwin)) c_.sounds.play(*sound);
@@ -91,8 +92,7 @@ void EndOfSpin::closepaidspin() {
         w.LABWIN->setCaption("    No Win");
         w.lblwin->setCaption("");
     }
-    if (s.spin.spinwin > 0 && s.free.freespins < 1 && s.play.autoplaymode == 0)
-        w.doublebutton->setEnabled(true);
+    if (s.spin.spinwin > 0) w.doublebutton->setEnabled(true);
     w.tornel.setKeyPreview(true);
     s.play.ticks = 0;
     w.btnoptions->setEnabled(true);

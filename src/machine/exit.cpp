@@ -1,5 +1,8 @@
 // Exit: the exit image, the menu's exit and the window's close request end the game here.
-#include "machine/features.h"
+#include "machine/exit.h"
+
+#include "machine/display_mode.h"
+#include "machine/record_store.h"
 
 namespace tornel::machine {
 

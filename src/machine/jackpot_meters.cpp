@@ -1,5 +1,6 @@
 // The jackpot meters: their growth on every paid spin and their display.
-#include "machine/features.h"
+#include "machine/jackpot_meters.h"
+
 #include "machine/money.h"
 
 namespace tornel::machine {

@@ -2,7 +2,16 @@
 #pragma once
 
 #include "machine/context.h"
-#include "machine/features.h"
+#include "machine/credit.h"
+#include "machine/display_mode.h"
+#include "machine/end_of_spin.h"
+#include "machine/exit.h"
+#include "machine/jackpot_meters.h"
+#include "machine/outcome_chain.h"
+#include "machine/record_store.h"
+#include "machine/reel_animation.h"
+#include "machine/spin_start.h"
+#include "machine/win_counter.h"
 
 namespace tornel::machine {
 

@@ -1,8 +1,10 @@
 // The outcome chain: the engine draws until an outcome stands; before every draw the window
 // is reset as for a fresh spin, so only the outcome that stands is ever shown.
+#include "machine/outcome_chain.h"
+
 #include "engine/layout.h"
 #include "engine/paylines.h"
-#include "machine/features.h"
+#include "machine/end_of_spin.h"
 
 namespace tornel::machine {
 
@@ -12,9 +14,8 @@ OutcomeChain::OutcomeChain(Context& c, EndOfSpin& end, const bool& ended)
 void OutcomeChain::choosereel1() {
     auto& s = c_.s;
     const engine::Bet bet{s.bet.linesplayed, s.bet.coinsperline};
-    const engine::DrawMode mode{s.free.freespins >= 1, s.free.freespinmode == 0};
     const engine::Spin spin = engine::spin(
-        c_.random, bet, s.machinepay, mode,
+        c_.random, bet, s.machinepay, engine::DrawMode{},
         [this] {
             spinreset();
             c_.ui.doevents();
@@ -42,7 +43,7 @@ void OutcomeChain::spinreset() {
     w.Timerrespin.stop();
     for (int i = 1; i <= 6; ++i) w.Lineflash(i).setVisible(false);
     c_.ui.doevents();
-    if (c_.s.free.freespins < 1) clearoverlays();
+    clearoverlays();
     c_.ui.doevents();
 }
 

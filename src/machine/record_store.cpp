@@ -1,9 +1,12 @@
 // The player record in the settings store: reading, switching slots, saving and clearing.
+#include "machine/record_store.h"
+
 #include <charconv>
 #include <limits>
 #include <optional>
 
-#include "machine/features.h"
+#include "machine/credit.h"
+#include "machine/jackpot_meters.h"
 
 namespace tornel::machine {
 

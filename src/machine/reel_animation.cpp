@@ -1,8 +1,10 @@
 // The reel animation of a spin: sweeps, landings and the settle, with the reel-stop sounds.
+#include "machine/reel_animation.h"
+
 #include <array>
 
 #include "engine/layout.h"
-#include "machine/features.h"
+#include "machine/credit.h"
 
 namespace tornel::machine {
 

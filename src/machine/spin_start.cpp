@@ -1,6 +1,9 @@
 // Spin start and keyboard: the bet buttons, the hidden spin commands and the space bar.
+#include "machine/spin_start.h"
+
 #include "engine/bet_table.h"
-#include "machine/features.h"
+#include "machine/credit.h"
+#include "machine/outcome_chain.h"
 
 namespace tornel::machine {
 
@@ -44,8 +47,7 @@ void SpinStart::play(int index) {
     outcome_.clearoverlays();
     s.counter.countershown = 0;
 
-    if (s.free.freespinsplayed >= s.free.freespins)
-        s.bet.coinsperline = static_cast<std::int16_t>(engine::kCoinsPerLine[index]);
+    s.bet.coinsperline = static_cast<std::int16_t>(engine::kCoinsPerLine[index]);
     if (credit_.totalbet() > s.bank) {
         c_.sounds.play(Sound::betRefused);
         w.pannomoney->setVisible(true);

@@ -40,11 +40,9 @@ struct SpinState {
     std::int16_t linecursor = 0;
 };
 
-// Free-spin series: the spins won and played.
+// Free-spin series: -1 while a series runs, when no money may be put in.
 struct FreeSpinState {
-    std::int16_t freespins = 0;
     std::int16_t freespinmode = 0;
-    std::int16_t freespinsplayed = 0;
 };
 
 // Win counter and wild animation.

@@ -1,7 +1,9 @@
 // The win counter that rolls the win up on the meters, and the wild flags' animation.
+#include "machine/win_counter.h"
+
 #include <array>
 
-#include "machine/features.h"
+#include "machine/credit.h"
 #include "machine/money.h"
 
 namespace tornel::machine {

@@ -80,8 +80,6 @@ TEST_F(ReelAnimationTest, ReelStopsAreHeardAndMapsChimeByTheirRules) {
 }
 
 TEST_F(ReelAnimationTest, FreeSpinMovesOnlyTheMiddleReelsSilently) {
-    s().free.freespins = 10;
-    s().free.freespinmode = -1;
     s().reelspeed = 1;
     for (int k = 1; k <= 5; ++k) s().spin.reelpos[k] = -3 * 1875;
     ctl("reel1").moveQuietly(0, -7 * 1875);

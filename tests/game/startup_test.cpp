@@ -100,6 +100,59 @@ TEST_F(StartupTest, EverySoundOfTheBankIsLoadedAndAFailedOneStaysSilent) {
     EXPECT_TRUE(platform.sounds.empty());
 }
 
+TEST_F(StartupTest, HandlesNameTheControlsTheGameNames) {
+    auto& w = start().c.w;
+    const std::pair<const machine::Ctl*, const char*> singles[] = {
+        {&w.Picture1, "Picture1"},
+        {&w.Picture5, "Picture5"},
+        {&w.reel1, "reel1"},
+        {&w.reel5, "reel5"},
+        {&w.reel2free, "reel2free"},
+        {&w.reel4free, "reel4free"},
+        {&w.PANELBANK, "PANELBANK"},
+        {&w.Lblcredit, "Lblcredit"},
+        {&w.LABWIN, "LABWIN"},
+        {&w.lblwin, "lblwin"},
+        {&w.lbllast, "lbllast"},
+        {&w.Lblcurrentwin, "Lblcurrentwin"},
+        {&w.lblgrand, "lblgrand"},
+        {&w.lblmajor, "lblmajor"},
+        {&w.lblminor, "lblminor"},
+        {&w.LABLASTBET, "LABLASTBET"},
+        {&w.LABTHISWIN, "LABTHISWIN"},
+        {&w.Image2, "Image2"},
+        {&w.btnopenmenu, "btnopenmenu"},
+        {&w.menupic, "menupic"},
+        {&w.pannomoney, "pannomoney"},
+        {&w.panfreespin, "panfreespin"},
+        {&w.coinsin, "coinsin"},
+        {&w.notes, "notes"},
+        {&w.autoplayon, "autoplayon"},
+        {&w.autoplayoff, "autoplayoff"},
+        {&w.btnoptions, "btnoptions"},
+        {&w.doublebutton, "doublebutton"},
+        {&w.dollar1, "dollar1"},
+        {&w.halfcoin1, "halfcoin1"},
+    };
+    for (auto [handle, name] : singles) EXPECT_EQ(&**handle, &ctl(name)) << name;
+    EXPECT_EQ(&w.reel(3), &ctl("reel3"));
+    EXPECT_EQ(&w.reelfree(3), &ctl("reel3free"));
+    // Arrays count from 1 as the game does, and an index outside them is a fault.
+    for (int i = 1; i <= 15; ++i) EXPECT_EQ(&w.flasher(i), &ctl("flasher", i)) << i;
+    for (int i = 1; i <= 26; ++i) EXPECT_EQ(&w.lin(i), &ctl("lin", i)) << i;
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_EQ(&w.pplay(i), &ctl("pplay", i)) << i;
+        EXPECT_EQ(&w.play(i), &ctl("play", i)) << i;
+        EXPECT_EQ(&w.Lineflash(i), &ctl("Lineflash", i)) << i;
+    }
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(&w.payline(i), &ctl("payline", i)) << i;
+    EXPECT_THROW(w.flasher(0), std::out_of_range);
+    EXPECT_THROW(w.flasher(16), std::out_of_range);
+    EXPECT_THROW(w.payline(6), std::out_of_range);
+    EXPECT_THROW(w.reel(0), std::out_of_range);
+    EXPECT_THROW(w.reelfree(1), std::out_of_range);
+}
+
 TEST(MoneyText, ShortestDecimalForm) {
     struct Case {
         std::int32_t cents;

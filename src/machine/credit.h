@@ -1,0 +1,27 @@
+// Credit and bets: the credit meters, coins, notes and the choice of lines.
+#pragma once
+
+#include <cstdint>
+
+#include "machine/context.h"
+
+namespace tornel::machine {
+
+class RecordStore;
+
+class CreditAndBets {
+public:
+    CreditAndBets(Context& c, RecordStore& record);
+    void showcredit();
+    void coinsinmousedown();
+    void tmrcoins();
+    void notesmousedown();
+    void paylinemousedown(int index);
+    std::int32_t totalbet() const;
+
+private:
+    Context& c_;
+    RecordStore& record_;
+};
+
+}  // namespace tornel::machine

@@ -1,0 +1,35 @@
+// The player record in the settings store.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "machine/context.h"
+
+namespace tornel::machine {
+
+class CreditAndBets;
+class JackpotMeters;
+
+class RecordStore {
+public:
+    RecordStore(Context& c, CreditAndBets& credit, JackpotMeters& meters);
+    std::string sectionof() const;
+    void loadrecord();
+    void switchslot(int n);
+    void saverecord();
+    void clearrecord();
+    void showrecord();
+
+private:
+    void showcredit();
+    void showjackpots();
+    Context& c_;
+    CreditAndBets& credit_;
+    JackpotMeters& meters_;
+    GameState& s;
+    toolkit::Ui& ui_;
+    toolkit::Window& tornel_;
+};
+
+}  // namespace tornel::machine
