@@ -1,32 +1,29 @@
 #include "engine/ledger.h"
 
-#include <limits>
-
 namespace tornel::engine {
 
 void Ledger::bookSpin(std::int32_t bet, std::int32_t win) {
-    a_.total += win;
-    a_.wager += bet;
-    a_.games += 1;
+    a_.total = addCapped(a_.total, win);
+    a_.wager = addCapped(a_.wager, bet);
+    a_.games = addCapped(a_.games, 1);
     a_.bank -= bet;
 }
 
 void Ledger::payWin(std::int32_t win) {
-    a_.bank += win;
+    a_.bank = addCapped(a_.bank, win);
 }
 
-void Ledger::insert(std::int32_t cents) {
+bool Ledger::insert(std::int32_t cents) {
+    if (!canInsert(cents)) return false;
     a_.bank += cents;
-    a_.amountinvested += cents;
+    a_.amountinvested = addCapped(a_.amountinvested, cents);
+    return true;
 }
 
 void Ledger::growMeters() {
     for (const auto& g : kMeterGrowth) {
         std::int32_t& m = a_.*g.meter;
-        if (m < g.base)
-            m = g.base;
-        else if (m <= std::numeric_limits<std::int32_t>::max() - g.step)
-            m += g.step;  // a meter at the top of its range stays where it is
+        m = m < g.base ? g.base : addCapped(m, g.step);
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 namespace tornel::engine {
 
@@ -31,6 +32,15 @@ inline constexpr MeterGrowth kMeterGrowth[] = {
     {&Account::minor, 2000, 20},
 };
 
+// The largest amount or count the record holds. Nothing ever wraps past it: money put in that
+// would take the credit beyond it is refused, and everything else stops there.
+inline constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
+
+// a + b for b >= 0, stopping at kLargest.
+constexpr std::int32_t addCapped(std::int32_t a, std::int32_t b) {
+    return a > kLargest - b ? kLargest : a + b;
+}
+
 class Ledger {
 public:
     explicit Ledger(Account& account) : a_(account) {}
@@ -39,9 +49,12 @@ public:
     // reaches the credit with payWin once it is shown.
     void bookSpin(std::int32_t bet, std::int32_t win);
     void payWin(std::int32_t win);
-    // Money put in by a coin or a note.
-    void insert(std::int32_t cents);
-    // Every meter below its base rises to it; the others grow by their step.
+    // Whether the credit can take this much money put in.
+    bool canInsert(std::int32_t cents) const { return a_.bank <= kLargest - cents; }
+    // Money put in by coins or a note; false, and nothing booked, when the credit cannot take
+    // it.
+    [[nodiscard]] bool insert(std::int32_t cents);
+    // Every meter below its base rises to it; the others grow by their step up to kLargest.
     void growMeters();
 
 private:

@@ -11,6 +11,11 @@ namespace {
 constexpr int kCoinTicks = 30;          // one press of the coins button runs 3 s
 constexpr std::int32_t kCoinStep = 25;  // cents added on every second tick
 constexpr std::int32_t kNote = 5000;    // cents added by one note
+// Cents one press of the coins button puts in: a step on every second tick but the last.
+constexpr std::int32_t kCoinInsertion = (kCoinTicks - 1) / 2 * kCoinStep;
+
+constexpr const char* kCreditFull =
+    "Your credit cannot take any more money. Play some of it before you put more in.";
 }  // namespace
 
 CreditAndBets::CreditAndBets(Context& c, RecordStore& record) : c_(c), record_(record) {
@@ -29,7 +34,17 @@ void CreditAndBets::showcredit() {
 
 void CreditAndBets::coinsinmousedown() {
     c_.w.coinsin->setVisible(false);
+    if (c_.w.tmrcoins.enabled()) return;  // a press during the count-up puts nothing in
+    if (!c_.ledger().canInsert(kCoinInsertion)) {
+        refusemoney();
+        return;
+    }
     c_.w.tmrcoins.start();
+}
+
+void CreditAndBets::refusemoney() {
+    c_.ui.messageBox(kCreditFull, "Tornelslots", toolkit::MsgIcon::Exclamation,
+                     toolkit::MsgButtons::Ok);
 }
 
 void CreditAndBets::tmrcoins() {
@@ -57,8 +72,7 @@ void CreditAndBets::tmrcoins() {
     w.dollar1->setVisible(false);
     w.halfcoin1->setVisible(true);
     w.pannomoney->setVisible(false);
-    c_.ledger().insert(kCoinStep);
-    showcredit();
+    if (c_.ledger().insert(kCoinStep)) showcredit();
     w.tornel.setKeyPreview(true);
 }
 
@@ -66,8 +80,11 @@ void CreditAndBets::notesmousedown() {
     auto& w = c_.w;
     w.notes->setVisible(false);
     if (c_.s.free.freespinmode) return;  // no money during a free-spin series
+    if (!c_.ledger().insert(kNote)) {
+        refusemoney();
+        return;
+    }
     c_.sounds.play(Sound::click);
-    c_.ledger().insert(kNote);
     w.pannomoney->setVisible(false);
     showcredit();
     w.tornel.setKeyPreview(true);

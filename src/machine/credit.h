@@ -20,6 +20,8 @@ public:
     std::int32_t totalbet() const;
 
 private:
+    // Money the credit cannot take is refused with a message.
+    void refusemoney();
     Context& c_;
     RecordStore& record_;
 };

@@ -74,7 +74,7 @@ TEST(Ledger, BooksSpinsInsertionsAndMeters) {
     EXPECT_EQ(a.total, 65);
     ledger.payWin(65);
     EXPECT_EQ(a.bank, 1040);
-    ledger.insert(5000);
+    EXPECT_TRUE(ledger.insert(5000));
     EXPECT_EQ(a.bank, 6040);
     EXPECT_EQ(a.amountinvested, 5000);
 
@@ -82,6 +82,51 @@ TEST(Ledger, BooksSpinsInsertionsAndMeters) {
     EXPECT_EQ((std::array{a.grand, a.major, a.minor}), (std::array{2000000, 200000, 2000}));
     ledger.growMeters();
     EXPECT_EQ((std::array{a.grand, a.major, a.minor}), (std::array{2000050, 200030, 2020}));
+}
+
+TEST(Ledger, NothingWrapsAtTheLargestValue) {
+    using engine::kLargest;
+    struct Case {
+        const char* what;
+        engine::Account before;
+        void (*book)(engine::Ledger&);
+        engine::Account after;
+    };
+    auto acct = [](std::int32_t bank, std::int32_t invested, std::int32_t games, std::int32_t wager,
+                   std::int32_t total, std::int32_t grand) {
+        engine::Account a;
+        a.bank = bank, a.amountinvested = invested, a.games = games, a.wager = wager;
+        a.total = total, a.grand = grand, a.major = 200000, a.minor = 2000;
+        return a;
+    };
+    const Case cases[] = {
+        {"a note that just fits", acct(kLargest - 5000, 0, 0, 0, 0, 0),
+         [](engine::Ledger& l) { EXPECT_TRUE(l.insert(5000)); }, acct(kLargest, 5000, 0, 0, 0, 0)},
+        {"a note one cent too many is refused", acct(kLargest - 4999, 7, 0, 0, 0, 0),
+         [](engine::Ledger& l) { EXPECT_FALSE(l.insert(5000)); },
+         acct(kLargest - 4999, 7, 0, 0, 0, 0)},
+        {"money put in stops counting at the top", acct(0, kLargest - 10, 0, 0, 0, 0),
+         [](engine::Ledger& l) { EXPECT_TRUE(l.insert(5000)); }, acct(5000, kLargest, 0, 0, 0, 0)},
+        {"games, wager and total stop at the top",
+         acct(500, 0, kLargest, kLargest - 10, kLargest - 1, 0),
+         [](engine::Ledger& l) { l.bookSpin(25, 65); },
+         acct(475, 0, kLargest, kLargest, kLargest, 0)},
+        {"a win stops the credit at the top", acct(kLargest - 10, 0, 0, 0, 0, 0),
+         [](engine::Ledger& l) { l.payWin(65); }, acct(kLargest, 0, 0, 0, 0, 0)},
+        {"the grand meter stops at the top", acct(0, 0, 0, 0, 0, kLargest - 10),
+         [](engine::Ledger& l) { l.growMeters(); }, acct(0, 0, 0, 0, 0, kLargest)},
+        {"and stays there", acct(0, 0, 0, 0, 0, kLargest),
+         [](engine::Ledger& l) { l.growMeters(); }, acct(0, 0, 0, 0, 0, kLargest)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Account a = c.before;
+        engine::Ledger ledger(a);
+        c.book(ledger);
+        EXPECT_EQ((std::array{a.bank, a.amountinvested, a.games, a.wager, a.total, a.grand}),
+                  (std::array{c.after.bank, c.after.amountinvested, c.after.games, c.after.wager,
+                              c.after.total, c.after.grand}));
+    }
 }
 
 }  // namespace

@@ -196,6 +196,36 @@ TEST_F(SpinTest, CoinsAndNotesAddCreditAndReachTheDisk) {
     EXPECT_EQ(s().bank, 5350);
 }
 
+TEST_F(SpinTest, MoneyTheCreditCannotTakeIsRefusedWithAMessage) {
+    struct Case {
+        const char* button;
+        std::int32_t bank;  // one cent more than the credit can take with the insertion
+    };
+    for (auto c :
+         {Case{"notes", engine::kLargest - 4999}, Case{"coinsin", engine::kLargest - 349}}) {
+        SCOPED_TRACE(c.button);
+        platform.messages.clear();
+        platform.sounds.clear();
+        s().bank = c.bank;
+        s().amountinvested = 0;
+        ui->clickControl(ctl(c.button));
+        ui->runFor(3100);
+        EXPECT_EQ(s().bank, c.bank);
+        EXPECT_EQ(s().amountinvested, 0);
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(
+            platform.messages[0].text,
+            "Your credit cannot take any more money. Play some of it before you put more in.");
+        EXPECT_TRUE(soundNames().empty());
+        EXPECT_TRUE(ctl(c.button).visible());
+    }
+    // A note that just fits is taken.
+    s().bank = engine::kLargest - 5000;
+    ui->clickControl(ctl("notes"));
+    EXPECT_EQ(s().bank, engine::kLargest);
+    EXPECT_EQ(stored("tornelslot", "player1", "bank"), std::to_string(engine::kLargest));
+}
+
 TEST_F(SpinTest, LineChoiceLightsThePlayedMarkers) {
     s().bet.coinsperline = 3;
     ui->clickControl(ctl("payline", 3));
