@@ -9,7 +9,7 @@ namespace tornel::machine {
 
 namespace {
 constexpr int kCoinTicks = 30;          // one press of the coins button runs 3 s
-constexpr std::int32_t kCoinStep = 25;  // cents added on every second tick
+constexpr std::int32_t kCoinStep = 25;  // cents the meters count up on every second tick
 constexpr std::int32_t kNote = 5000;    // cents added by one note
 // Cents one press of the coins button puts in: a step on every second tick but the last.
 constexpr std::int32_t kCoinInsertion = (kCoinTicks - 1) / 2 * kCoinStep;
@@ -28,17 +28,23 @@ CreditAndBets::CreditAndBets(Context& c, RecordStore& record) : c_(c), record_(r
 }
 
 void CreditAndBets::showcredit() {
-    c_.w.PANELBANK->setCaption(std::to_string(c_.s.bank));
-    c_.w.Lblcredit->setCaption(moneytext(c_.s.bank));
+    // Coins already booked count up on the meters for show.
+    const std::int32_t shown = c_.s.bank - c_.s.bet.coinpending;
+    c_.w.PANELBANK->setCaption(std::to_string(shown));
+    c_.w.Lblcredit->setCaption(moneytext(shown));
 }
 
 void CreditAndBets::coinsinmousedown() {
     c_.w.coinsin->setVisible(false);
     if (c_.w.tmrcoins.enabled()) return;  // a press during the count-up puts nothing in
-    if (!c_.ledger().canInsert(kCoinInsertion)) {
+    // The whole insertion is the player's from the press: booked and on disk before the meters
+    // count it up, so neither an exit nor a kill during the count-up loses any of it.
+    if (!c_.ledger().insert(kCoinInsertion)) {
         refusemoney();
         return;
     }
+    c_.s.bet.coinpending = kCoinInsertion;
+    record_.saverecord();
     c_.w.tmrcoins.start();
 }
 
@@ -55,10 +61,9 @@ void CreditAndBets::tmrcoins() {
         w.tmrcoins.stop();
         b.cointicks = 0;
         b.coinphase = 0;
+        b.coinpending = 0;
         w.dollar1->setVisible(false);
         w.halfcoin1->setVisible(false);
-        // The inserted money is the player's: keep it on disk at once.
-        record_.saverecord();
         return;
     }
     b.coinphase = static_cast<std::int16_t>(b.coinphase % 2 + 1);
@@ -72,7 +77,8 @@ void CreditAndBets::tmrcoins() {
     w.dollar1->setVisible(false);
     w.halfcoin1->setVisible(true);
     w.pannomoney->setVisible(false);
-    if (c_.ledger().insert(kCoinStep)) showcredit();
+    b.coinpending -= kCoinStep;
+    showcredit();
     w.tornel.setKeyPreview(true);
 }
 

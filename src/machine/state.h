@@ -27,6 +27,7 @@ struct BetState {
     std::int16_t linesplayed = 0;  // 1, 5, 10, 15 or 25
     std::int16_t coinsperline = 0;
     std::int16_t cointicks = 0, coinphase = 0;
+    std::int32_t coinpending = 0;  // coins booked that the meters have not counted up yet
 };
 
 // The outcome chain and the end of spin: the outcome shown, where the reels rest, and what it

@@ -226,6 +226,25 @@ TEST_F(SpinTest, MoneyTheCreditCannotTakeIsRefusedWithAMessage) {
     EXPECT_EQ(stored("tornelslot", "player1", "bank"), std::to_string(engine::kLargest));
 }
 
+TEST_F(SpinTest, InsertedCoinsAreOnDiskBeforeTheCountUp) {
+    s().bank = 100;
+    s().amountinvested = 0;
+    machine->credit.showcredit();
+    ui->clickControl(ctl("coinsin"));
+    // A kill now loses nothing: the whole insertion is stored, while the meter starts counting.
+    EXPECT_EQ(platform.store.committed("tornelslot", "player1", "bank"), "450");
+    EXPECT_EQ(platform.store.committed("tornelslot", "player1", "amountinvested"), "350");
+    EXPECT_EQ(caption("PANELBANK"), "100");
+    ui->runFor(1000);
+    EXPECT_EQ(caption("PANELBANK"), "225");
+    EXPECT_TRUE(timer("tmrcoins").enabled());
+    // An exit during the count-up keeps it all.
+    ui->clickControl(ctl("Image2"));
+    ASSERT_TRUE(machine->ended());
+    EXPECT_EQ(platform.store.committed("tornelslot", "player1", "bank"), "450");
+    EXPECT_EQ(platform.store.committed("tornelslot", "player1", "amountinvested"), "350");
+}
+
 TEST_F(SpinTest, LineChoiceLightsThePlayedMarkers) {
     s().bet.coinsperline = 3;
     ui->clickControl(ctl("payline", 3));
