@@ -33,6 +33,9 @@ public:
         ++commitCount_;
         return commitResult_;
     }
+    std::string failure() const override {
+        return commitResult_ ? std::string() : "cannot write the settings (a test disk refuses)";
+    }
 
     // How many times the game asked for a save.
     int commitCount() const { return commitCount_; }
