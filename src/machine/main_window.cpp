@@ -15,6 +15,9 @@ namespace {
 
 constexpr Colour kYellow{255, 255, 0};
 constexpr Colour kWhite{255, 255, 255};
+// The minor meter takes the desktop's colour on some systems; a fixed light blue reads on every
+// backdrop of the top bar.
+constexpr Colour kLightBlue{190, 220, 255};
 
 struct MeterLayout {
     const char* name;
@@ -33,9 +36,9 @@ constexpr std::array kMeters{
     MeterLayout{"lblwin", 6458, 150, 975, 330, kWhite, 9.75, Align::Left, true},
     MeterLayout{"lbllast", 9735, 150, 0, 0, kYellow, 12, Align::Left, true},
     MeterLayout{"Lblcurrentwin", 9975, 150, 0, 0, kYellow, 12, Align::Center, false},
-    MeterLayout{"lblgrand", 3075, 500, 1230, 315, kYellow, 12, Align::Left, true},
+    MeterLayout{"lblgrand", 3075, 500, 1230, 315, kWhite, 12, Align::Left, true},
     MeterLayout{"lblmajor", 6437, 500, 1404, 315, kYellow, 12, Align::Left, true},
-    MeterLayout{"lblminor", 9789, 500, 1020, 315, kYellow, 12, Align::Left, true},
+    MeterLayout{"lblminor", 9789, 500, 1020, 315, kLightBlue, 12, Align::Left, true},
 };
 
 struct PictureLayout {

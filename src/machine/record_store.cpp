@@ -2,11 +2,13 @@
 #include "machine/record_store.h"
 
 #include <charconv>
+#include <cstdio>
 #include <limits>
 #include <optional>
 
 #include "machine/credit.h"
 #include "machine/jackpot_meters.h"
+#include "machine/stored_values.h"
 
 namespace tornel::machine {
 
@@ -71,27 +73,44 @@ Binding bind(PlayerRecord& r, std::string_view key) {
     return {nullptr, nullptr, &r.currentplayer};
 }
 
-// Reads one value into its variable; false when the read is skipped and the variable kept.
+// A stored value that cannot be right is damaged: one line on stderr, and its default is used.
+void reportDamaged(const std::string& section, const Field& f, const std::string& text,
+                   std::int32_t fallback) {
+    constexpr std::size_t kShown = 24;  // enough to recognise the value, never a page of it
+    std::string shown = text.substr(0, kShown) + (text.size() > kShown ? "..." : "");
+    std::fprintf(stderr,
+                 "tornelslots: the stored %s of %s (\"%s\" in %s.ini) is damaged; %d is used\n",
+                 f.key, section.c_str(), shown.c_str(), f.app, static_cast<int>(fallback));
+}
+
+// Reads one value into its variable; false when the read is skipped (the variable kept) or the
+// value is damaged (the variable takes its default).
 bool readField(toolkit::SettingsStore& store, const std::string& section, PlayerRecord& r,
                const Field& f) {
     std::optional<std::string> text = store.get(f.app, section, f.key);
     Binding b = bind(r, f.key);
     if (b.text) {
-        // The name is text: an absent name reads as empty.
-        *b.text = text.value_or("");
+        // The name is text: an absent name reads as empty. A longer one than the options window
+        // takes is cut to that length.
+        *b.text = cutName(text.value_or(""));
+        if (text && b.text->size() < text->size())
+            std::fprintf(stderr,
+                         "tornelslots: the stored name of %s is longer than %zu characters; it is "
+                         "cut to its first %zu\n",
+                         section.c_str(), kNameLength, kNameLength);
         return text.has_value();
     }
     if (!text) return false;
-    if (b.i16) {
-        auto v = parseNumber<std::int16_t>(*text);
-        if (!v) return false;
-        *b.i16 = *v;
-    } else {
-        auto v = parseNumber<std::int32_t>(*text);
-        if (!v) return false;
-        *b.i32 = *v;
-    }
-    return true;
+    std::optional<std::int32_t> v = parseNumber<std::int32_t>(*text);
+    if (b.i16 && v && !parseNumber<std::int16_t>(*text)) v.reset();
+    bool fits = v && storedNumberFits(f.key, *v);
+    std::int32_t value = fits ? *v : storedFallback(f.key);
+    if (!fits) reportDamaged(section, f, *text, value);
+    if (b.i16)
+        *b.i16 = static_cast<std::int16_t>(value);
+    else
+        *b.i32 = value;
+    return fits;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "sdl/video_start.h"
 #include "toolkit/message_box.h"
 #include "toolkit/ui.h"
 
@@ -25,8 +26,7 @@ SdlPlatform::Session::Session() {
     // The window model is drawn in software; a GPU-backed window surface would only load the
     // GL stack and triple the memory for nothing.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
+    startVideo();
     if (TTF_Init() != 0)
         std::fprintf(stderr, "tornelslots: no text rendering: %s\n", TTF_GetError());
 }
@@ -74,7 +74,7 @@ Audio& SdlPlatform::audio() {
 }
 
 bool SdlPlatform::offscreen() const {
-    return videoDriver_ == "offscreen" || videoDriver_ == "dummy" || videoDriver_ == "evdev";
+    return unseenVideoDriver(videoDriver_);
 }
 
 SDL_Surface* SdlPlatform::surfaceOf(const std::string& window) {

@@ -34,6 +34,9 @@ public:
         if (commitResult_) committed_ = values_;
         return commitResult_;
     }
+    std::string failure() const override {
+        return commitResult_ ? std::string() : "cannot write the settings (a test disk refuses)";
+    }
 
     // A value as the last commit that worked left it: what a restart would read.
     std::optional<std::string> committed(std::string_view app, std::string_view section,

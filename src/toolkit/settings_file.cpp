@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <utility>
 
@@ -120,15 +121,17 @@ enum class ReadResult { kAbsent, kRead, kUnreadable };
 
 // Reads at most kMaxFileBytes of a regular file. A line cut by that limit is dropped rather than
 // taken for a shorter value.
-ReadResult readPrefix(const std::filesystem::path& path, std::string& out) {
+ReadResult readPrefix(const std::filesystem::path& path, std::string& out, std::string& why) {
     // Non-blocking so that a FIFO in the file's place cannot hang the game.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
-        return (errno == ENOENT || errno == ENOTDIR) ? ReadResult::kAbsent
-                                                     : ReadResult::kUnreadable;
+        if (errno == ENOENT || errno == ENOTDIR) return ReadResult::kAbsent;
+        why = std::strerror(errno);
+        return ReadResult::kUnreadable;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        why = S_ISDIR(info.st_mode) ? "a folder has its name" : "it is not a plain file";
         ::close(fd);
         return ReadResult::kUnreadable;
     }
@@ -138,6 +141,7 @@ ReadResult readPrefix(const std::filesystem::path& path, std::string& out) {
         const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
+            why = std::strerror(errno);
             ::close(fd);
             out.clear();
             return ReadResult::kUnreadable;
@@ -193,20 +197,28 @@ bool syncFolder(const std::filesystem::path& folder) {
 }
 
 // Writes the content to a hidden temporary file beside the target and renames it over the target,
-// so that a reader sees either the old file or the complete new one, never a mix.
-bool replaceFile(const std::filesystem::path& folder, const std::string& fileName,
-                 std::string_view content) {
+// so that a reader sees either the old file or the complete new one, never a mix. Returns 0, or
+// the error of the step that failed.
+int replaceFile(const std::filesystem::path& folder, const std::string& fileName,
+                std::string_view content) {
     std::string temp = (folder / ("." + fileName + ".XXXXXX")).string();
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, 0600) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temp.c_str(), (folder / fileName).c_str()) == 0;
+    if (fd < 0) return errno;
+    int error = 0;
+    auto step = [&error](bool ok) {
+        if (!ok && error == 0) error = errno != 0 ? errno : EIO;
+        return ok;
+    };
+    errno = 0;
+    bool ok =
+        step(::fchmod(fd, 0600) == 0) && step(writeAll(fd, content)) && step(::fsync(fd) == 0);
+    ok = step(::close(fd) == 0) && ok;
+    ok = ok && step(::rename(temp.c_str(), (folder / fileName).c_str()) == 0);
     if (!ok) {
         ::unlink(temp.c_str());
-        return false;
+        return error;
     }
-    return syncFolder(folder);
+    return step(syncFolder(folder)) ? 0 : error;
 }
 
 }  // namespace
@@ -221,7 +233,7 @@ SettingsFile::App& SettingsFile::appNamed(std::string_view name) {
     a.name = std::string(name);
     try {
         std::string text;
-        switch (readPrefix(folder_ / fileNameOf(name), text)) {
+        switch (readPrefix(folder_ / fileNameOf(name), text, a.whyUnreadable)) {
             case ReadResult::kRead:
                 a.sections = parse(text);
                 break;
@@ -231,9 +243,10 @@ SettingsFile::App& SettingsFile::appNamed(std::string_view name) {
                 a.unreadable = true;
                 break;
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         a.sections.clear();
         a.unreadable = true;
+        a.whyUnreadable = e.what();
     }
     return a;
 }
@@ -270,24 +283,31 @@ bool SettingsFile::set(std::string_view app, std::string_view section, std::stri
 bool SettingsFile::commit() {
     const bool anyChanged =
         std::any_of(apps_.begin(), apps_.end(), [](const App& a) { return a.changed; });
+    failure_.clear();
     if (!anyChanged) return true;
-    if (!ensureFolder(folder_)) return false;
-    bool allWritten = true;
+    if (!ensureFolder(folder_)) {
+        failure_ = "cannot make the folder " + folder_.string() + " (" + std::strerror(errno) + ")";
+        return false;
+    }
     for (App& a : apps_) {
         if (!a.changed) continue;
+        const std::filesystem::path file = folder_ / fileNameOf(a.name);
         // What a file we could not read holds is unknown, so it is never replaced.
-        bool written = false;
+        std::string why = a.unreadable ? "it could not be read: " + a.whyUnreadable : "";
         if (!a.unreadable) {
             try {
-                written = replaceFile(folder_, fileNameOf(a.name), format(a.sections));
-            } catch (const std::exception&) {
-                written = false;
+                const int error = replaceFile(folder_, fileNameOf(a.name), format(a.sections));
+                if (error != 0) why = std::strerror(error);
+            } catch (const std::exception& e) {
+                why = e.what();
             }
         }
-        if (written) a.changed = false;
-        allWritten = allWritten && written;
+        if (why.empty())
+            a.changed = false;
+        else if (failure_.empty())
+            failure_ = "cannot write " + file.string() + " (" + why + ")";
     }
-    return allWritten;
+    return failure_.empty();
 }
 
 }  // namespace tornel::toolkit

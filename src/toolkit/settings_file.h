@@ -23,6 +23,7 @@ public:
     bool set(std::string_view app, std::string_view section, std::string_view key,
              std::string_view value) override;
     bool commit() override;
+    std::string failure() const override { return failure_; }
 
     // The parsed content of one file, in file order.
     struct Entry {
@@ -40,6 +41,7 @@ private:
         std::vector<Section> sections;
         // The file exists but could not be read: replacing it would lose what it holds.
         bool unreadable = false;
+        std::string whyUnreadable;
         bool changed = false;
     };
 
@@ -48,6 +50,7 @@ private:
 
     std::filesystem::path folder_;
     std::vector<App> apps_;
+    std::string failure_;
 };
 
 }  // namespace tornel::toolkit

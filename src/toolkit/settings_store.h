@@ -24,6 +24,9 @@ public:
     // Writes every application changed since the last commit, each file replaced atomically.
     // false when any write failed; the values stay in memory either way.
     virtual bool commit() = 0;
+    // What the last failed commit could not do and where, in words for the player; empty after
+    // a commit that succeeded.
+    virtual std::string failure() const { return {}; }
 };
 
 }  // namespace tornel::toolkit

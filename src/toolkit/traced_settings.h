@@ -23,6 +23,7 @@ public:
         return inner_.set(app, section, key, value);
     }
     bool commit() override { return inner_.commit(); }
+    std::string failure() const override { return inner_.failure(); }
 
 private:
     SettingsStore& inner_;

@@ -1,6 +1,7 @@
 #include "toolkit/ui.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 
 #include "toolkit/clock.h"
@@ -9,8 +10,17 @@
 namespace tornel::toolkit {
 
 Ui::Ui(Platform& platform)
-    : platform_(platform), sounds_(platform, trace_), settings_(platform.settings(), trace_) {
+    : platform_(platform),
+      sounds_(platform, trace_),
+      traced_(platform.settings(), trace_),
+      settings_(traced_, [this](const std::string& message) { reportSaveFailure(message); }) {
     trace_.setClock(&platform.clock());
+}
+
+// A save that fails is told on stderr and in one calm message box; the game plays on.
+void Ui::reportSaveFailure(const std::string& message) {
+    std::fprintf(stderr, "tornelslots: %s\n", message.c_str());
+    messageBox(message, "Progress not saved", MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
 Ui::~Ui() {

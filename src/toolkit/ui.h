@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "toolkit/platform.h"
+#include "toolkit/reported_settings.h"
 #include "toolkit/sound_service.h"
 #include "toolkit/timer.h"
 #include "toolkit/trace.h"
@@ -87,11 +88,13 @@ private:
     Window* modalWindow() const;
     void showTooltip();
     void hideTooltip();
+    void reportSaveFailure(const std::string& message);
 
     Platform& platform_;
     Trace trace_;
     SoundService sounds_;
-    TracedSettings settings_;
+    TracedSettings traced_;
+    ReportedSettings settings_;
     std::vector<std::unique_ptr<Window>> windows_;
     std::vector<std::unique_ptr<Window>> closed_;  // closed, waiting for their handlers to end
     std::vector<std::unique_ptr<Timer>> timers_;

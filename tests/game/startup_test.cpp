@@ -68,7 +68,7 @@ TEST_F(StartupTest, StoredRecordIsShownAndGreetedWithSound) {
     auto put = [&](const char* app, const char* key, const char* v) {
         platform.store.set(app, "player1", key, v);
     };
-    put("tornelslot", "currentplayer", " Zoë = [#1]; ");
+    put("tornelslot", "currentplayer", " Zoë = [#1] ");
     put("tornelslot", "bank", "1250");
     put("tornelslot", "soundonoff", "-1");
     put("tornelslot", "reelspeed", "0");
@@ -79,7 +79,7 @@ TEST_F(StartupTest, StoredRecordIsShownAndGreetedWithSound) {
     platform.store.set("tornelslot", "player4", "bank",
                        "999");  // last used, but never opened first
     auto& m = start();
-    EXPECT_EQ(m.tornel().caption(), "Current Player        Zoë = [#1]; ");
+    EXPECT_EQ(m.tornel().caption(), "Current Player        Zoë = [#1] ");
     EXPECT_EQ(ctl("PANELBANK").caption(), "1250");
     EXPECT_EQ(ctl("Lblcredit").caption(), "$ 12.5");
     EXPECT_EQ(ctl("lblgrand").caption(), "$ 5000.05");

@@ -1,4 +1,6 @@
 // The player record in the settings store: reading, switching slots, saving and clearing.
+#include <algorithm>
+
 #include "support/spin_fixture.h"
 
 namespace tornel::testing {
@@ -19,32 +21,99 @@ TEST_F(RecordStoreTest, SectionFollowsTheSlotText) {
     }
 }
 
-TEST_F(RecordStoreTest, UnreadableNumbersLeaveTheirVariablesAlone) {
+TEST_F(RecordStoreTest, DamagedValuesTakeTheirDefaultAndAreReported) {
     struct Case {
         const char* key;
         const char* text;
-        bool taken;
+        std::int64_t value;  // after start-up
+        bool damaged;
     };
-    // 16-bit grandwon, 32-bit bank.
+    // 16-bit grandwon, 32-bit bank; settings take only the values the options window offers.
     const Case cases[] = {
-        {"grandwon", "32767", true},   {"grandwon", "-32768", true},
-        {"grandwon", "40000", false},  {"grandwon", "-32769", false},
-        {"grandwon", "", false},       {"grandwon", "1e3", false},
-        {"grandwon", "12abc", false},  {"grandwon", "0x10", false},
-        {"grandwon", "--1", false},    {"bank", "2147483647", true},
-        {"bank", "2147483648", false}, {"bank", "99999999999999999999999", false},
-        {"bank", "3.5", false},
+        {"grandwon", "32767", 32767, false},
+        {"grandwon", "40000", 0, true},
+        {"grandwon", "-1", 0, true},
+        {"grandwon", "", 0, true},
+        {"grandwon", "1e3", 0, true},
+        {"grandwon", "12abc", 0, true},
+        {"grandwon", "0x10", 0, true},
+        {"grandwon", "--1", 0, true},
+        {"bank", "2147483647", 2147483647, false},
+        {"bank", "0", 0, false},
+        {"bank", "-500", 0, true},
+        {"bank", "2147483648", 0, true},
+        {"bank", "99999999999999999999999", 0, true},
+        {"bank", "3.5", 0, true},
+        {"minor", "-1", 0, true},
+        {"machinepay", "3", 3, false},
+        {"machinepay", "0", 5, false},
+        {"machinepay", "1", 5, true},
+        {"reelspeed", "10", 10, false},
+        {"reelspeed", "30000", 1, true},
+        {"soundonoff", "-1", -1, false},
+        {"soundonoff", "1", 0, true},
+        {"winroll", "2", 0, true},
+    };
+    auto valueOf = [](const machine::GameState& s, std::string_view key) -> std::int64_t {
+        if (key == "bank") return s.bank;
+        if (key == "minor") return s.minor;
+        if (key == "machinepay") return s.machinepay;
+        if (key == "reelspeed") return s.reelspeed;
+        if (key == "soundonoff") return s.soundonoff;
+        if (key == "winroll") return s.winroll;
+        return s.grandwon;
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.text);
         platform.store = {};
-        platform.store.set("tornelslot", "player1", c.key, c.text);
-        start();
-        std::int64_t got = std::string(c.key) == "bank" ? s().bank : s().grandwon;
-        if (c.taken)
-            EXPECT_EQ(std::to_string(got), c.text);
-        else
-            EXPECT_EQ(got, 0);
+        platform.store.set(std::string(c.key) == "minor" ? "allslot" : "tornelslot", "player1",
+                           c.key, c.text);
+        ::testing::internal::CaptureStderr();
+        auto& m = start();
+        std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(valueOf(m.s(), c.key), c.value);
+        if (c.damaged) {
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+            EXPECT_NE(err.find(std::string("stored ") + c.key + " of player1"), std::string::npos)
+                << err;
+        } else {
+            EXPECT_EQ(err, "");
+        }
+    }
+}
+
+TEST_F(RecordStoreTest, ANegativeCreditIsNeverShown) {
+    platform.store.set("tornelslot", "player1", "bank", "-500");
+    ::testing::internal::CaptureStderr();
+    start();
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ctl("PANELBANK").caption(), "0");
+    EXPECT_EQ(ctl("Lblcredit").caption(), "$ 0");
+}
+
+TEST_F(RecordStoreTest, LongStoredNamesAreCutToTwelveCharacters) {
+    struct Case {
+        std::string stored;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"Ann", "Ann"},
+        {"exactlytwelv", "exactlytwelv"},
+        {std::string(22000, 'x'), std::string(12, 'x')},
+        // Thirteen two-byte characters: cut after the twelfth, never inside one.
+        {"\u00c4\u00d6\u00dc\u00e4\u00f6\u00fc\u00df\u00e9\u00e8\u00ea\u00eb\u00ef\u00ee",
+         "\u00c4\u00d6\u00dc\u00e4\u00f6\u00fc\u00df\u00e9\u00e8\u00ea\u00eb\u00ef"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.store = {};
+        platform.store.set("tornelslot", "player1", "currentplayer", c.stored);
+        ::testing::internal::CaptureStderr();
+        auto& m = start();
+        std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(m.s().currentplayer, c.name);
+        EXPECT_EQ(m.tornel().caption(), "Current Player       " + c.name);
+        EXPECT_EQ(err.empty(), c.stored == c.name) << err;
     }
 }
 
@@ -193,6 +262,24 @@ TEST_F(FailingStoreTest, AfterAFailedSaveTheGamePlaysOnAndTheNextSaveWritesTheRe
     EXPECT_EQ(platform.store.committed("tornelslot", "player1", "bank"), "9950");
     EXPECT_EQ(platform.store.committed("tornelslot", "player1", "wager"), "50");
     EXPECT_EQ(platform.store.committed("allslot", "player1", "minor"), "2020");
+}
+
+TEST_F(RecordStoreTest, AStoreThatCannotSaveIsReportedOnceAndTriedAgain) {
+    platform.store.setCommitResult(false);
+    auto& m = start();
+    const int commits = platform.store.commitCount();
+    ::testing::internal::CaptureStderr();
+    m.credit.notesmousedown();
+    m.credit.notesmousedown();
+    m.record.saverecord();
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(platform.store.commitCount(), commits + 3);  // every save tries again
+    EXPECT_EQ(m.s().bank, 10000);                            // and the game plays on
+    ASSERT_EQ(platform.messages.size(), 1u);
+    const std::string& text = platform.messages[0].text;
+    EXPECT_NE(text.find(platform.store.failure()), std::string::npos) << text;
+    EXPECT_EQ(platform.messages[0].icon, toolkit::MsgIcon::Exclamation);
+    EXPECT_EQ(err, "tornelslots: " + text + "\n");
 }
 
 }  // namespace

@@ -29,14 +29,19 @@ Pixel pixelAt(SDL_Surface* s, int x, int y) {
     return p;
 }
 
-// Counts the pixels of a region (window twips) that are strongly yellow, as meter text is.
-int yellowPixels(SDL_Surface* s, Rect twips, int scale) {
+bool yellow(Pixel p) {
+    return p.r > 200 && p.g > 200 && p.b < 90;
+}
+bool white(Pixel p) {
+    return p.r > 230 && p.g > 230 && p.b > 230;
+}
+
+// Counts the pixels of a region (window twips) in a colour meter text is drawn in.
+int pixelsLike(SDL_Surface* s, Rect twips, int scale, bool (*like)(Pixel) = yellow) {
     int n = 0;
     for (int y = twips.top * scale / 15; y < twips.bottom() * scale / 15; ++y)
-        for (int x = twips.left * scale / 15; x < twips.right() * scale / 15; ++x) {
-            Pixel p = pixelAt(s, x, y);
-            if (p.r > 200 && p.g > 200 && p.b < 90) ++n;
-        }
+        for (int x = twips.left * scale / 15; x < twips.right() * scale / 15; ++x)
+            if (like(pixelAt(s, x, y))) ++n;
     return n;
 }
 
@@ -60,6 +65,7 @@ TEST_P(SdlSmoke, MainWindowOpensAndShowsTheMeters) {
         machine.load();
         machine.s().bank = 123456;
         machine.s().grand = 500000;
+        machine.s().major = 100000;
         machine.record.showrecord();
         platform.present(ui);
 
@@ -67,21 +73,22 @@ TEST_P(SdlSmoke, MainWindowOpensAndShowsTheMeters) {
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->w, 820 * scale);
         EXPECT_EQ(s->h, 602 * scale);
-        // The credit and the grand jackpot are drawn in yellow where their meters stand.
-        EXPECT_GT(yellowPixels(s, machine.tornel()("PANELBANK").absoluteBounds(), scale),
+        // The credit and the meters are drawn in their colours where they stand.
+        EXPECT_GT(pixelsLike(s, machine.tornel()("PANELBANK").absoluteBounds(), scale), 20 * scale);
+        EXPECT_GT(pixelsLike(s, machine.tornel()("lblgrand").absoluteBounds(), scale, white),
                   20 * scale);
-        EXPECT_GT(yellowPixels(s, machine.tornel()("lblgrand").absoluteBounds(), scale),
-                  20 * scale);
+        EXPECT_EQ(pixelsLike(s, machine.tornel()("lblgrand").absoluteBounds(), scale), 0);
+        EXPECT_GT(pixelsLike(s, machine.tornel()("lblmajor").absoluteBounds(), scale), 20 * scale);
         // The reel area shows the strips, not the bare window.
         Pixel reel = pixelAt(s, 2000 * scale / 15, 3000 * scale / 15);
         EXPECT_FALSE(reel.r == 255 && reel.g == 255 && reel.b == 255);
 
         // A change redraws only what changed and shows up in the pixels.
-        int before = yellowPixels(s, machine.tornel()("PANELBANK").absoluteBounds(), scale);
+        int before = pixelsLike(s, machine.tornel()("PANELBANK").absoluteBounds(), scale);
         machine.s().bank = 8;
         machine.record.showrecord();
         platform.present(ui);
-        EXPECT_LT(yellowPixels(s, machine.tornel()("PANELBANK").absoluteBounds(), scale), before);
+        EXPECT_LT(pixelsLike(s, machine.tornel()("PANELBANK").absoluteBounds(), scale), before);
     }
 }
 

@@ -277,6 +277,8 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadIsNeverReplaced) {
         EXPECT_EQ(store.get("tornelslot", "player1", "bank"), std::nullopt);
         EXPECT_TRUE(store.set("tornelslot", "player1", "bank", "500"));
         EXPECT_FALSE(store.commit());
+        EXPECT_NE(store.failure().find("cannot write " + file.string()), std::string::npos)
+            << store.failure();
         EXPECT_EQ(store.get("tornelslot", "player1", "bank"), "500");
         EXPECT_TRUE(c.stillThere(file));
         EXPECT_EQ(folderListing(folder), std::set<std::string>{"tornelslot.ini"});
@@ -376,12 +378,14 @@ TEST_F(SettingsFileTest, AFailedWriteLeavesTheOldFileIntactAndIsRetried) {
     {
         FileSizeLimit limit(1024);
         EXPECT_FALSE(store.commit());
+        EXPECT_EQ(store.failure(), "cannot write " + ini().string() + " (File too large)");
     }
     EXPECT_EQ(readBytes(ini()), old);
     EXPECT_EQ(folderListing(dir_), std::set<std::string>{"tornelslot.ini"});
     EXPECT_EQ(store.get("tornelslot", "player1", "currentplayer"), longName);
 
     ASSERT_TRUE(store.commit());
+    EXPECT_EQ(store.failure(), "");
     SettingsFile reread(dir_);
     EXPECT_EQ(reread.get("tornelslot", "player1", "currentplayer"), longName);
     EXPECT_EQ(reread.get("tornelslot", "player1", "bank"), "1");
@@ -394,6 +398,9 @@ TEST_F(SettingsFileTest, AnUnusableFolderFailsTheCommitButKeepsTheValues) {
     EXPECT_TRUE(store.set("tornelslot", "player1", "bank", "250"));
     EXPECT_FALSE(store.commit());
     EXPECT_FALSE(store.commit());
+    EXPECT_NE(store.failure().find("cannot make the folder " + (dir_ / "plain").string()),
+              std::string::npos)
+        << store.failure();
     EXPECT_EQ(store.get("tornelslot", "player1", "bank"), "250");
 }
 
