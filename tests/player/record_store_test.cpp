@@ -274,7 +274,7 @@ TEST_F(RecordStoreTest, AStoreThatCannotSaveIsReportedOnceAndTriedAgain) {
     m.record.saverecord();
     std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(platform.store.commitCount(), commits + 3);  // every save tries again
-    EXPECT_EQ(m.s().bank, 10000);                            // and the game plays on
+    EXPECT_EQ(m.s().bank, 10000);                          // and the game plays on
     ASSERT_EQ(platform.messages.size(), 1u);
     const std::string& text = platform.messages[0].text;
     EXPECT_NE(text.find(platform.store.failure()), std::string::npos) << text;
