@@ -116,6 +116,27 @@ cairo_surface_t* spectrogram(const std::vector<double>& s) {
     return img;
 }
 
+const char* roleName(tornel::assets::SoundRole role) {
+    using enum tornel::assets::SoundRole;
+    switch (role) {
+        case Feedback:
+            return "feedback";
+        case Machine:
+            return "machine";
+        case MapChime:
+            return "map chime";
+        case Win:
+            return "win";
+        case Loss:
+            return "loss";
+        case Fanfare:
+            return "fanfare";
+        case Music:
+            return "music";
+    }
+    return "";
+}
+
 double frequencyY(double f) {
     return kTileHeight * (1.0 - std::log(f / kLowest) / std::log(kHighest / kLowest));
 }
@@ -138,7 +159,8 @@ int main(int argc, char** argv) {
     cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL,
                            CAIRO_FONT_WEIGHT_NORMAL);
 
-    std::printf("%-16s %7s %9s %9s %10s\n", "sound", "seconds", "LUFS", "peak dB", ">1 kHz dB");
+    std::printf("%-16s %-10s %7s %7s %7s %8s %10s\n", "sound", "role", "seconds", "target", "LUFS",
+                "peak dB", ">1 kHz dB");
     for (std::size_t i = 0; i < table.size(); ++i) {
         const auto& sound = table[i];
         const std::string name(sound.name);
@@ -146,22 +168,24 @@ int main(int argc, char** argv) {
         const double loudness = tornel::assets::maxLoudness(samples, sound.looped);
         const double peak = tornel::assets::peakLevel(samples);
         const double bright = tornel::assets::maxLevelAbove(samples, 1000, sound.looped);
-        std::printf("%-16s %7.2f %9.1f %9.1f %10.1f\n", name.c_str(),
-                    samples.size() / kBankSampleRate, loudness, peak, bright);
+        std::printf("%-16s %-10s %7.2f %7.1f %7.1f %8.1f %10.1f\n", name.c_str(),
+                    roleName(sound.role), samples.size() / kBankSampleRate, sound.loudness,
+                    loudness, peak, bright);
 
         const int x = kGap + static_cast<int>(i % kColumns) * (kTileWidth + kGap);
         const int y = kGap + static_cast<int>(i / kColumns) * (kLabelHeight + kTileHeight + kGap);
         char line[160];
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_set_font_size(cr, 13);
-        std::snprintf(line, sizeof line, "%s  %.2f s%s", name.c_str(),
+        std::snprintf(line, sizeof line, "%s  %s  %.2f s%s", name.c_str(), roleName(sound.role),
                       samples.size() / kBankSampleRate, sound.looped ? "  looped" : "");
         cairo_move_to(cr, x, y + 13);
         cairo_show_text(cr, line);
         cairo_set_source_rgb(cr, 0.85, 0.85, 0.6);
         cairo_set_font_size(cr, 12);
-        std::snprintf(line, sizeof line, "%.1f LUFS   peak %.1f dBFS   >1 kHz %.1f dB", loudness,
-                      peak, bright);
+        std::snprintf(line, sizeof line,
+                      "%.1f LUFS (target %.1f)   peak %.1f dBFS   >1 kHz %.1f dB", loudness,
+                      sound.loudness, peak, bright);
         cairo_move_to(cr, x, y + 29);
         cairo_show_text(cr, line);
 
