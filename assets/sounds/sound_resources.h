@@ -19,6 +19,9 @@ enum class SoundRole {
     Music,     // the free-spin loop, under the wins it is interrupted by
 };
 
+// The role's name in reports: "feedback", "machine", "map chime", ...
+std::string_view roleName(SoundRole role);
+
 struct SoundSpec {
     std::string_view name;
     double seconds;

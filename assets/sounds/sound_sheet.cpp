@@ -116,27 +116,6 @@ cairo_surface_t* spectrogram(const std::vector<double>& s) {
     return img;
 }
 
-const char* roleName(tornel::assets::SoundRole role) {
-    using enum tornel::assets::SoundRole;
-    switch (role) {
-        case Feedback:
-            return "feedback";
-        case Machine:
-            return "machine";
-        case MapChime:
-            return "map chime";
-        case Win:
-            return "win";
-        case Loss:
-            return "loss";
-        case Fanfare:
-            return "fanfare";
-        case Music:
-            return "music";
-    }
-    return "";
-}
-
 double frequencyY(double f) {
     return kTileHeight * (1.0 - std::log(f / kLowest) / std::log(kHighest / kLowest));
 }
@@ -164,20 +143,20 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < table.size(); ++i) {
         const auto& sound = table[i];
         const std::string name(sound.name);
+        const std::string role(tornel::assets::roleName(sound.role));
         const auto samples = samplesOf(tornel::assets::findResource("WAVE", name));
         const double loudness = tornel::assets::maxLoudness(samples, sound.looped);
         const double peak = tornel::assets::peakLevel(samples);
         const double bright = tornel::assets::maxLevelAbove(samples, 1000, sound.looped);
-        std::printf("%-16s %-10s %7.2f %7.1f %7.1f %8.1f %10.1f\n", name.c_str(),
-                    roleName(sound.role), samples.size() / kBankSampleRate, sound.loudness,
-                    loudness, peak, bright);
+        std::printf("%-16s %-10s %7.2f %7.1f %7.1f %8.1f %10.1f\n", name.c_str(), role.c_str(),
+                    samples.size() / kBankSampleRate, sound.loudness, loudness, peak, bright);
 
         const int x = kGap + static_cast<int>(i % kColumns) * (kTileWidth + kGap);
         const int y = kGap + static_cast<int>(i / kColumns) * (kLabelHeight + kTileHeight + kGap);
         char line[160];
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_set_font_size(cr, 13);
-        std::snprintf(line, sizeof line, "%s  %s  %.2f s%s", name.c_str(), roleName(sound.role),
+        std::snprintf(line, sizeof line, "%s  %s  %.2f s%s", name.c_str(), role.c_str(),
                       samples.size() / kBankSampleRate, sound.looped ? "  looped" : "");
         cairo_move_to(cr, x, y + 13);
         cairo_show_text(cr, line);

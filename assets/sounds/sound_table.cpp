@@ -7,6 +7,26 @@
 
 namespace tornel::assets {
 
+std::string_view roleName(SoundRole role) {
+    switch (role) {
+        case SoundRole::Feedback:
+            return "feedback";
+        case SoundRole::Machine:
+            return "machine";
+        case SoundRole::MapChime:
+            return "map chime";
+        case SoundRole::Win:
+            return "win";
+        case SoundRole::Loss:
+            return "loss";
+        case SoundRole::Fanfare:
+            return "fanfare";
+        case SoundRole::Music:
+            return "music";
+    }
+    return "unknown";
+}
+
 const std::vector<SoundSpec>& soundTable() {
     using enum SoundRole;
     // clang-format off

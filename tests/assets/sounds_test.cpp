@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <numbers>
+#include <ostream>
 #include <set>
 #include <span>
 #include <string>
@@ -16,6 +18,13 @@
 
 #include "sounds/loudness.h"
 #include "sounds/sound_resources.h"
+
+namespace tornel::assets {
+// Names a failing sound by its resource name rather than its bytes.
+void PrintTo(const SoundSpec& sound, std::ostream* out) {
+    *out << sound.name;
+}
+}  // namespace tornel::assets
 
 namespace {
 
@@ -247,21 +256,23 @@ TEST(SoundBankMix, WinJinglesGrowLouderWithTheWin) {
 }
 
 TEST(SoundBankMix, EveryRoleStaysBelowTheRolesAboveIt) {
+    // Each role's quietest and loudest sound.
+    std::map<SoundRole, std::pair<double, double>> range;
+    for (const SoundSpec& sound : soundTable()) {
+        const double loudness = loudnessOf(sound.name);
+        auto [it, fresh] = range.try_emplace(sound.role, loudness, loudness);
+        it->second.first = std::min(it->second.first, loudness);
+        it->second.second = std::max(it->second.second, loudness);
+    }
     const std::pair<SoundRole, SoundRole> quieterThan[] = {
         {SoundRole::Loss, SoundRole::Win},          {SoundRole::Feedback, SoundRole::Win},
         {SoundRole::Music, SoundRole::Win},         {SoundRole::Win, SoundRole::Fanfare},
         {SoundRole::Feedback, SoundRole::MapChime},
     };
     for (const auto& [low, high] : quieterThan) {
-        for (const SoundSpec& quiet : soundTable()) {
-            if (quiet.role != low) continue;
-            const double quietLoudness = loudnessOf(quiet.name);
-            for (const SoundSpec& loud : soundTable()) {
-                if (loud.role != high) continue;
-                EXPECT_LT(quietLoudness, loudnessOf(loud.name) + 0.05)
-                    << quiet.name << " against " << loud.name;
-            }
-        }
+        EXPECT_LT(range.at(low).second, range.at(high).first + 0.05)
+            << "the loudest " << tornel::assets::roleName(low) << " sound against the quietest "
+            << tornel::assets::roleName(high) << " sound";
     }
 }
 
