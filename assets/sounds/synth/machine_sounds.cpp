@@ -38,10 +38,9 @@ void reelStop(Mix& mix) {
     // The reel's weight lands as its stop latch snaps into the notch: the low body for
     // weight, and a hard, short clack between 1 and 3 kHz that small speakers carry.
     const std::array<Partial, 2> body{{{1.0, 1.0, 0.0}, {2.0, 0.25, 0.03}}};
-    mix.add(0.0, additive(95, 50, 0.16, body, {.attack = 0.003, .decay = 0.07, .release = 0.03}),
+    mix.add(0.0, additive(95, 50, 0.16, body, {.attack = 0.003, .decay = 0.09, .release = 0.03}),
             0.7);
-    // Just after the body's first swing, so the two peaks do not pile up.
-    mix.add(0.006, clack(), 0.5);
+    mix.add(0.0, clack(), 0.5);
 }
 
 void gambleLost(Mix& mix) {
