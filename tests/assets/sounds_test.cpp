@@ -277,19 +277,16 @@ TEST(SoundBankMix, EveryRoleStaysBelowTheRolesAboveIt) {
 }
 
 // The reel stop is the game's most frequent sound. Laptop and monitor speakers give
-// little below a few hundred hertz, so it needs a transient above 1 kHz about as strong
-// as the jingles' treble, over a low body that still carries the reel's weight.
+// little below a few hundred hertz, so it needs a transient above 1 kHz within 12 dB of
+// every win jingle's treble, over a low body that still carries the reel's weight.
 TEST(SoundBankMix, ReelStopIsHeardOnSmallSpeakersAndKeepsItsBody) {
     const auto reelStop = levelsOf("RESOURCE_ID_104");
-    double jingles = 0;
-    int count = 0;
+    const double treble = maxLevelAbove(reelStop, 1000, false);
     for (const SoundSpec& sound : soundTable()) {
         if (sound.role != SoundRole::Win) continue;
-        jingles += maxLevelAbove(levelsOf(sound.name), 1000, sound.looped);
-        ++count;
+        EXPECT_GT(treble, maxLevelAbove(levelsOf(sound.name), 1000, sound.looped) - 12.0)
+            << "more than 12 dB under the treble of " << sound.name;
     }
-    jingles /= count;
-    EXPECT_GT(maxLevelAbove(reelStop, 1000, false), jingles - 12.0);
     // At least half of its energy lies below 300 Hz.
     EXPECT_GT(maxLevelAbove(reelStop, 20, false) - maxLevelAbove(reelStop, 300, false), 3.0);
 }

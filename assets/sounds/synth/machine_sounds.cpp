@@ -40,7 +40,7 @@ void reelStop(Mix& mix) {
     const std::array<Partial, 2> body{{{1.0, 1.0, 0.0}, {2.0, 0.25, 0.03}}};
     mix.add(0.0, additive(95, 50, 0.16, body, {.attack = 0.003, .decay = 0.09, .release = 0.03}),
             0.7);
-    mix.add(0.0, clack(), 0.5);
+    mix.add(0.0, clack(), 0.6);
 }
 
 void gambleLost(Mix& mix) {
