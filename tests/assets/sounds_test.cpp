@@ -1,21 +1,38 @@
-// The embedded sound bank: every sound is a well-formed WAV of the right length that
-// plays cleanly, the looped ones wrap without a click, and lookups fail safely.
+// The embedded sound bank: every sound is a well-formed WAV of its exact length that
+// plays cleanly, the looped ones wrap without a click, and lookups fail safely. As a set
+// the bank is balanced by role: each sound is as loud as its role allows and no louder,
+// wins grow louder with the win, the reel stop carries on small speakers and the musical
+// sounds ring out instead of stopping.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <numbers>
+#include <ostream>
 #include <set>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "sounds/loudness.h"
 #include "sounds/sound_resources.h"
+
+namespace tornel::assets {
+// Names a failing sound by its resource name rather than its bytes.
+void PrintTo(const SoundSpec& sound, std::ostream* out) {
+    *out << sound.name;
+}
+}  // namespace tornel::assets
 
 namespace {
 
 using tornel::assets::findResource;
+using tornel::assets::maxLevelAbove;
+using tornel::assets::maxLoudness;
+using tornel::assets::peakLevel;
+using tornel::assets::SoundRole;
 using tornel::assets::SoundSpec;
 using tornel::assets::soundTable;
 
@@ -104,6 +121,51 @@ std::vector<std::int16_t> samplesOf(std::string_view name) {
     return wav.samples;
 }
 
+// The samples of a bank sound in -1..1, as the loudness meter takes them.
+std::vector<double> levelsOf(std::string_view name) {
+    const auto samples = samplesOf(name);
+    std::vector<double> out(samples.size());
+    std::transform(samples.begin(), samples.end(), out.begin(),
+                   [](std::int16_t s) { return s / kFullScale; });
+    return out;
+}
+
+const SoundSpec& specOf(std::string_view name) {
+    const auto& table = soundTable();
+    return *std::find_if(table.begin(), table.end(),
+                         [&](const SoundSpec& s) { return s.name == name; });
+}
+
+double loudnessOf(std::string_view name) {
+    return maxLoudness(levelsOf(name), specOf(name).looped);
+}
+
+// How loud each role may be, in LUFS of the loudest 400 ms: clicks small, the machine
+// clear, wins above it, the jackpot bell and the features at the top, the music and the
+// lost gamble under the wins.
+struct Band {
+    double low, high;
+};
+Band bandOf(SoundRole role) {
+    switch (role) {
+        case SoundRole::Feedback:
+            return {-21.0, -18.5};
+        case SoundRole::Machine:
+            return {-19.0, -15.5};
+        case SoundRole::MapChime:
+            return {-16.5, -14.5};
+        case SoundRole::Win:
+            return {-16.0, -11.2};
+        case SoundRole::Loss:
+            return {-19.0, -16.5};
+        case SoundRole::Fanfare:
+            return {-11.5, -10.0};
+        case SoundRole::Music:
+            return {-17.0, -15.0};
+    }
+    return {0, 0};
+}
+
 TEST(SoundBankTable, HoldsTheBankInOrderWithTheLoopedSoundsMarked) {
     const auto& table = soundTable();
     ASSERT_EQ(table.size(), 28u);
@@ -121,25 +183,24 @@ TEST(SoundBankTable, HoldsTheBankInOrderWithTheLoopedSoundsMarked) {
 
 class EmbeddedSound : public testing::TestWithParam<SoundSpec> {};
 
-TEST_P(EmbeddedSound, IsAWellFormedWavOfItsLength) {
+TEST_P(EmbeddedSound, IsAWellFormedWavOfItsLengthToTheSample) {
     const SoundSpec& sound = GetParam();
     const ParsedWav wav = parseWav(findResource("WAVE", sound.name));
     ASSERT_EQ(wav.error, "");
-    EXPECT_NEAR(wav.samples.size() / kSampleRate, sound.seconds, 0.010);
+    EXPECT_EQ(wav.samples.size(),
+              static_cast<std::size_t>(std::llround(sound.seconds * kSampleRate)));
 }
 
-TEST_P(EmbeddedSound, IsAudibleWithoutClipping) {
-    const auto samples = samplesOf(GetParam().name);
-    ASSERT_FALSE(samples.empty());
-    double peak = 0, energy = 0;
-    for (std::int16_t s : samples) {
-        peak = std::max(peak, std::abs(static_cast<double>(s)));
-        energy += static_cast<double>(s) * s;
-    }
-    const double rms = std::sqrt(energy / samples.size());
-    EXPECT_GT(peak, 0.25 * kFullScale);
-    EXPECT_GT(rms, 0.01 * kFullScale);
-    EXPECT_LT(peak, 0.9 * kFullScale);
+TEST_P(EmbeddedSound, IsAsLoudAsItsRoleWithPeaksUnderMinusOneDbfs) {
+    const SoundSpec& sound = GetParam();
+    const auto levels = levelsOf(sound.name);
+    ASSERT_FALSE(levels.empty());
+    const double loudness = maxLoudness(levels, sound.looped);
+    const Band band = bandOf(sound.role);
+    EXPECT_NEAR(loudness, sound.loudness, 0.25) << "mastered off its target";
+    EXPECT_GE(loudness, band.low) << "too quiet for its role";
+    EXPECT_LE(loudness, band.high) << "too loud for its role";
+    EXPECT_LT(peakLevel(levels), -1.0);
 }
 
 TEST_P(EmbeddedSound, HasCleanEdges) {
@@ -170,6 +231,91 @@ TEST(SoundBankMapChimes, RiseInPitchFromReelOneToReelFive) {
         const int note = dominantNote(samplesOf(name));
         EXPECT_GT(note, previous) << name;
         previous = note;
+    }
+}
+
+// The win jingles in the order of the wins they pay, each tier played by a sound of its
+// own. RESOURCE_ID_117 plays three tiers (22 to 30, 51 to 100 and 201 to 300 cents), so
+// it cannot rise with them; it sits at the middle one, between 41 to 50 and 101 to 120.
+TEST(SoundBankMix, WinJinglesGrowLouderWithTheWin) {
+    const std::vector<std::string_view> tiers{
+        "RESOURCE_ID_105", "RESOURCE_ID_112", "RESOURCE_ID_114", "RESOURCE_ID_115",
+        "RESOURCE_ID_118", "RESOURCE_ID_119", "RESOURCE_ID_120", "RESOURCE_ID_122",
+        "RESOURCE_ID_123", "RESOURCE_ID_126"};
+    std::vector<double> loudness;
+    for (std::string_view name : tiers) loudness.push_back(loudnessOf(name));
+    for (std::size_t i = 1; i < tiers.size(); ++i) {
+        EXPECT_GT(loudness[i], loudness[i - 1] + 0.2) << tiers[i] << " after " << tiers[i - 1];
+    }
+    const double rise = loudness.back() - loudness.front();
+    EXPECT_GE(rise, 3.0);
+    EXPECT_LE(rise, 5.0);
+    const double shared = loudnessOf("RESOURCE_ID_117");
+    EXPECT_GT(shared, loudnessOf("RESOURCE_ID_115"));
+    EXPECT_LT(shared, loudnessOf("RESOURCE_ID_118"));
+}
+
+TEST(SoundBankMix, EveryRoleStaysBelowTheRolesAboveIt) {
+    // Each role's quietest and loudest sound.
+    std::map<SoundRole, std::pair<double, double>> range;
+    for (const SoundSpec& sound : soundTable()) {
+        const double loudness = loudnessOf(sound.name);
+        auto [it, fresh] = range.try_emplace(sound.role, loudness, loudness);
+        it->second.first = std::min(it->second.first, loudness);
+        it->second.second = std::max(it->second.second, loudness);
+    }
+    const std::pair<SoundRole, SoundRole> quieterThan[] = {
+        {SoundRole::Loss, SoundRole::Win},          {SoundRole::Feedback, SoundRole::Win},
+        {SoundRole::Music, SoundRole::Win},         {SoundRole::Win, SoundRole::Fanfare},
+        {SoundRole::Feedback, SoundRole::MapChime},
+    };
+    for (const auto& [low, high] : quieterThan) {
+        EXPECT_LT(range.at(low).second, range.at(high).first + 0.05)
+            << "the loudest " << tornel::assets::roleName(low) << " sound against the quietest "
+            << tornel::assets::roleName(high) << " sound";
+    }
+}
+
+// The reel stop is the game's most frequent sound. Laptop and monitor speakers give
+// little below a few hundred hertz, so it needs a transient above 1 kHz within 12 dB of
+// every win jingle's treble, over a low body that still carries the reel's weight.
+TEST(SoundBankMix, ReelStopIsHeardOnSmallSpeakersAndKeepsItsBody) {
+    const auto reelStop = levelsOf("RESOURCE_ID_104");
+    const double treble = maxLevelAbove(reelStop, 1000, false);
+    for (const SoundSpec& sound : soundTable()) {
+        if (sound.role != SoundRole::Win) continue;
+        EXPECT_GT(treble, maxLevelAbove(levelsOf(sound.name), 1000, sound.looped) - 12.0)
+            << "more than 12 dB under the treble of " << sound.name;
+    }
+    // At least half of its energy lies below 300 Hz.
+    EXPECT_GT(maxLevelAbove(reelStop, 20, false) - maxLevelAbove(reelStop, 300, false), 3.0);
+}
+
+// A musical one-shot dies away within its length instead of being cut off: it never
+// drops more than 20 dB from one 20 ms to the next while still within 40 dB of its
+// loudest, and its last 100 ms lie at least 30 dB under its loudest 20 ms.
+TEST(SoundBankMix, MusicalSoundsRingOutWithinTheirLength) {
+    constexpr std::size_t kBlock = 882;  // 20 ms
+    for (const SoundSpec& sound : soundTable()) {
+        if (sound.looped || sound.role == SoundRole::Feedback || sound.role == SoundRole::Machine)
+            continue;
+        const auto levels = levelsOf(sound.name);
+        auto decibels = [&](std::size_t from, std::size_t to) {
+            double sum = 1e-12;
+            for (std::size_t i = from; i < to; ++i) sum += levels[i] * levels[i];
+            return 10 * std::log10(sum / static_cast<double>(to - from));
+        };
+        std::vector<double> blocks;
+        for (std::size_t at = 0; at + kBlock <= levels.size(); at += kBlock)
+            blocks.push_back(decibels(at, at + kBlock));
+        const double loudest = *std::max_element(blocks.begin(), blocks.end());
+        for (std::size_t i = 1; i < blocks.size(); ++i) {
+            if (blocks[i - 1] < loudest - 40) continue;
+            EXPECT_LT(blocks[i - 1] - blocks[i], 20.0)
+                << sound.name << " stops at " << i * 20 << " ms";
+        }
+        EXPECT_LT(decibels(levels.size() - 5 * kBlock, levels.size()) - loudest, -30.0)
+            << sound.name;
     }
 }
 

@@ -82,11 +82,11 @@ void freeSpinsAwarded(Mix& mix) {
     mix.add(kStart + 18 * kBeat, bass(hz(36), 4 * kBeat), 0.7);
 
     for (int b = 1; b <= 17; ++b) {
-        mix.add(kStart + b * kBeat, b % 2 ? kick() : snare(), b % 2 ? 0.6 : 0.25);
+        mix.add(kStart + b * kBeat, b % 2 ? kick() : snare(), b % 2 ? 0.45 : 0.25);
         mix.add(kStart + (b + 0.5) * kBeat, hat(), 0.15);
     }
     mix.add(kStart + kBeat, crash(1.5), 0.3);
-    mix.add(kStart + 18 * kBeat, kick(), 0.8);
+    mix.add(kStart + 18 * kBeat, kick(), 0.5);
     mix.add(kStart + 18 * kBeat, crash(1.7), 0.4);
 
     // Chime runs answering the brass, and coins raining over the last chord.
@@ -107,7 +107,7 @@ void freeSpinsAwarded(Mix& mix) {
 
 void jackpotBallStops(Mix& mix) {
     // The ball drops into its pocket with a bell, then a IV-V-I cadence crowns the win.
-    mix.add(0.0, thud(), 0.8);
+    mix.add(0.0, thud(), 0.4);
     mix.add(0.0, bell(hz(84), 1.5), 0.6);
     mix.add(0.0, crash(0.8), 0.12);
 
@@ -134,7 +134,7 @@ void jackpotBallStops(Mix& mix) {
     play(mix, brass, brassPart, kStart, kBeat, 0.3);
     const std::array<Note, 4> bassLine{{{0, 1, 41}, {1, 1, 43}, {2, 1.5, 36}, {3.5, 3.5, 36}}};
     play(mix, bass, bassLine, kStart, kBeat, 0.7);
-    for (double b : {0.0, 1.0, 2.0, 3.5}) mix.add(kStart + b * kBeat, kick(), 0.7);
+    for (double b : {0.0, 1.0, 2.0, 3.5}) mix.add(kStart + b * kBeat, kick(), 0.45);
     snareRoll(mix, kStart + 2 * kBeat, 1.5 * kBeat, 0.1, 0.45);
 
     const double resolution = kStart + 3.5 * kBeat;
@@ -161,7 +161,7 @@ void featureTriggered(Mix& mix) {
     constexpr double kHit = 1.05;
     chord(mix, brass, {60, 64, 67, 72}, kHit, 1.35, 0.3);
     mix.add(kHit, bass(hz(48), 1.4), 0.6);
-    mix.add(kHit, kick(), 0.7);
+    mix.add(kHit, kick(), 0.45);
     mix.add(kHit, crash(1.5), 0.25);
     tremolo(mix, 96, 100, kHit, 1.15, 0.08, 0.3);
 }

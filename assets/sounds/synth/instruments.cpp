@@ -166,4 +166,15 @@ Signal thud() {
     return out;
 }
 
+Signal clack() {
+    // Two modes of a small steel part over a burst of noise in the same band.
+    const std::array<Partial, 2> modes{{{1.0, 1.0, 0.022}, {1.47, 0.6, 0.014}}};
+    Signal out =
+        additive(1900, 1850, 0.08, modes, {.attack = 0.0005, .decay = 0.0, .release = 0.01});
+    layer(out,
+          noise(0.03, 47, 2400, 2000, 1.4, {.attack = 0.0003, .decay = 0.006, .release = 0.005}),
+          0.3);
+    return out;
+}
+
 }  // namespace tornel::synth

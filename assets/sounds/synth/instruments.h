@@ -19,8 +19,9 @@ Signal kick();
 Signal snare();
 Signal hat();
 Signal crash(double seconds);
-Signal tick();  // a small mechanical click
-Signal thud();  // a heavy body coming to rest
+Signal tick();   // a small mechanical click
+Signal thud();   // a heavy body coming to rest
+Signal clack();  // a hard latch snapping shut: short, 1 to 3 kHz
 
 // Adds `voice` scaled by `gain` into `into` from its start, growing it if needed.
 void layer(Signal& into, const Signal& voice, double gain);

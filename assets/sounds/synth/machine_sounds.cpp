@@ -35,20 +35,26 @@ void betRefused(Mix& mix) {
 }
 
 void reelStop(Mix& mix) {
-    mix.add(0.0, thud());
+    // The reel's weight lands as its stop latch snaps into the notch: the low body for
+    // weight, and a hard, short clack between 1 and 3 kHz that small speakers carry.
+    const std::array<Partial, 2> body{{{1.0, 1.0, 0.0}, {2.0, 0.25, 0.03}}};
+    mix.add(0.0, additive(95, 50, 0.16, body, {.attack = 0.003, .decay = 0.09, .release = 0.03}),
+            0.7);
+    mix.add(0.0, clack(), 0.6);
 }
 
 void gambleLost(Mix& mix) {
-    // Three muted falling steps and a long, wobbling last one.
+    // Three muted falling steps and a longer, wobbling last one, each sagging away like
+    // a sigh rather than held.
     auto muted = [](double pitch, double seconds, double wobble) {
         return fm(hz(pitch), seconds, {.ratio = 1.0, .index = 2.0, .indexFollowsEnvelope = true},
-                  {.attack = 0.03, .decay = 0.0, .release = 0.06},
+                  {.attack = 0.02, .decay = seconds * 0.4, .release = 0.06},
                   {.depth = wobble, .rate = 6.0, .delay = 0.05});
     };
     mix.add(0.00, muted(67, 0.25, 0.0));
     mix.add(0.27, muted(66, 0.25, 0.0));
     mix.add(0.54, muted(65, 0.25, 0.0));
-    mix.add(0.81, muted(64, 0.33, 0.02));
+    mix.add(0.81, muted(64, 0.35, 0.02));
 }
 
 void mapChimeReel1(Mix& mix) {
@@ -91,10 +97,11 @@ void menuBlip(Mix& mix) {
 }
 
 void buttonClick(Mix& mix) {
-    const std::array<Partial, 1> body{{{1.0, 1.0, 0.0}}};
-    mix.add(0.0, tick());
-    mix.add(0.0, additive(320, 260, 0.05, body, {.attack = 0.001, .decay = 0.012, .release = 0.01}),
-            0.6);
+    // A key's snap: a bright edge over a short, woody body that carries it at low volume.
+    const std::array<Partial, 2> body{{{1.0, 1.0, 0.0}, {2.3, 0.3, 0.02}}};
+    mix.add(0.0,
+            additive(420, 300, 0.09, body, {.attack = 0.001, .decay = 0.035, .release = 0.02}));
+    mix.add(0.002, tick(), 0.15);
 }
 
 void jackpotBell(Mix& mix) {

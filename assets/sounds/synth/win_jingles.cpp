@@ -169,7 +169,7 @@ void bigWinCascade(Mix& mix) {
     mix.add(0.0, bass(hz(41), 0.55), 0.7);
     mix.add(0.6, bass(hz(43), 0.55), 0.7);
     mix.add(1.2, bass(hz(36), 1.1), 0.7);
-    for (double at : {0.0, 0.6, 1.2}) mix.add(at, kick(), 0.7);
+    for (double at : {0.0, 0.6, 1.2}) mix.add(at, kick(), 0.5);
     mix.add(1.2, crash(1.1), 0.3);
     coinShower(mix, 1.2, 2.1, 12, 122, 0.25);
 }
@@ -198,7 +198,7 @@ void jackpotBallRun(Mix& mix) {
 
 void biggestWin(Mix& mix) {
     // Two brass hits, then the full chord with a bell, rising chimes and a coin shower.
-    for (double at : {0.0, 0.25, 0.5}) mix.add(at, kick(), 0.8);
+    for (double at : {0.0, 0.25, 0.5}) mix.add(at, kick(), 0.5);
     chord(mix, brass, {60, 64, 67, 72}, 0.0, 0.2, 0.35);
     chord(mix, brass, {60, 64, 67, 72}, 0.25, 0.2, 0.35);
     chord(mix, brass, {60, 64, 67, 72, 76}, 0.5, 1.8, 0.35);
