@@ -4,10 +4,10 @@
 //   tornel_state_preview STATE OUT.png [scale]
 //
 // The tool builds the real machine and runs its start-up, then sets the state up directly; it
-// never plays the game. Several presentations (line flashing, the gamble panel, the jackpot ring,
-// the multiplier board, the free-spin banners, the menu, the pay table window and the payline
-// viewer) are not built into the game yet: for those the tool adds or changes the controls itself
-// and places the pictures where the game will show them, for review. Where the game's layout
+// never plays the game. Several presentations (the gamble panel, the jackpot ring, the
+// multiplier board, the free-spin banners, the menu and the pay table window) are not built into
+// the game yet: for those the tool adds or changes the controls itself and places the pictures
+// where the game will show them, for review. Where the game's layout
 // gives no place yet (the multiplier board, the label beside the spins-left banner), the tool
 // says so beside its choice.
 #include <SDL.h>
@@ -26,10 +26,10 @@
 #include <string_view>
 
 #include "engine/layout.h"
+#include "machine/line_flash.h"
 #include "machine/machine.h"
 #include "pictures/feature_pictures.h"
 #include "pictures/jackpot_ring.h"
-#include "pictures/line_colours.h"
 #include "sdl/sdl_platform.h"
 #include "toolkit/ui.h"
 
@@ -96,31 +96,9 @@ using Stops = std::array<int, 5>;  // reels 1 to 5
 constexpr std::int32_t kCredit = 5000;
 constexpr std::int32_t kGrand = 2012350, kMajor = 207410, kMinor = 4480;
 
-// One segment of a payline: end points in twips of the main window.
-struct Segment {
-    int x1, y1, x2, y2;
-};
-struct Payline {
-    int line;
-    int count;  // segments used, Lineflash(1) to Lineflash(count)
-    std::array<Segment, 6> segments;
-};
-// Two lines of the payline segment table: line 6 (top, top, middle, top, top) for the win and
-// line 14 (six segments, the last drawn right to left) for the payline viewer.
-constexpr Payline kLine6{6,
-                         4,
-                         {{{720, 1450, 4000, 1450},
-                           {4000, 1450, 6000, 3850},
-                           {6000, 3850, 8000, 1450},
-                           {8000, 1450, 11160, 1450}}}};
-constexpr Payline kLine14{14,
-                          6,
-                          {{{870, 1420, 2000, 1420},
-                            {2000, 1420, 4000, 3825},
-                            {4000, 3825, 6000, 1860},
-                            {6000, 1860, 8000, 3825},
-                            {8000, 3825, 10100, 1420},
-                            {11160, 1420, 10100, 1420}}}};
+// The win state shows line 6 (top, top, middle, top, top); the viewer draws line 14 (six
+// segments, the last drawn right to left). Both come from the game's line table.
+constexpr int kWinLine = 6, kViewerLine = 14;
 
 // Spin: the strips caught mid-motion, between resting places.
 constexpr Stops kSpinTops{-9100, -23975, -38450, -14800, -31260};
@@ -280,10 +258,6 @@ constexpr std::array kMenuButtons{
     Piece{"xit", 0, ControlKind::CommandButton, {120, 1920, 1560, 510}, "xit", 0},
 };
 
-// Payline viewer: the return button under the reel area.
-constexpr Piece kReturnButton{
-    "Btnreturn2game", 0, ControlKind::CommandButton, {1538, 7000, 9060, 1260}, "Btnreturn2game", 0};
-
 // Pay table window: its client area is the pay table picture; CLOSE lies over the picture's
 // well for it.
 constexpr int kPayTableWidth = 7470, kPayTableHeight = 8250;
@@ -345,19 +319,6 @@ void showCells(Machine& m, std::span<const CellPicture> cells) {
     }
 }
 
-void drawline(Machine& m, const Payline& l) {
-    const Colour colour = Colour::rgb(assets::kLineColours[l.line - 1]);
-    for (int k = 1; k <= 6; ++k) {
-        Control& seg = m.tornel()("Lineflash", k);
-        if (k <= l.count) {
-            const Segment& s = l.segments[k - 1];
-            seg.setLine(s.x1, s.y1, s.x2, s.y2);
-            seg.setForeColour(colour);
-        }
-        seg.setVisible(k <= l.count);
-    }
-}
-
 void setCredit(Machine& m, std::int32_t bank) {
     m.s().bank = bank;
     m.credit.showcredit();
@@ -400,10 +361,10 @@ void spin(Preview& p) {
 void win(Preview& p) {
     Machine& m = p.m;
     setStops(m, kWinStops);
-    drawline(m, kLine6);
+    tornel::machine::drawsegments(m.c.w, kWinLine, true);
     // The shown half of the blink: segments and the run's cells on, the line's marker off.
     for (int cell : kWinCells) m.tornel()("flasher", cell).setVisible(true);
-    m.tornel()("lin", kLine6.line).setVisible(false);
+    m.tornel()("lin", kWinLine).setVisible(false);
     setCredit(m, kCredit - 25 + 250);
     meters(m, "250", "$ 2.5", "25");
     m.tornel()("doublebutton").setEnabled(true);
@@ -542,15 +503,8 @@ void menu(Preview& p) {
 
 void paylines(Preview& p) {
     Machine& m = p.m;
-    for (int reel = 1; reel <= 5; ++reel)
-        m.tornel()("Picture" + std::to_string(reel)).setVisible(false);
-    m.tornel()("panfreespin").setVisible(false);
-    for (int n = 1; n <= 26; ++n) {
-        m.tornel()("lin", n).setEnabled(true);
-        m.tornel()("lin", n).setVisible(true);
-    }
-    add(m.tornel(), kReturnButton);
-    drawline(m, kLine14);
+    m.viewer.viewpaylines();
+    m.viewer.drawline(kViewerLine);
 }
 
 void paytable(Preview& p) {

@@ -7,9 +7,12 @@
 #include "machine/end_of_spin.h"
 #include "machine/exit.h"
 #include "machine/jackpot_meters.h"
+#include "machine/line_flash.h"
 #include "machine/outcome_chain.h"
+#include "machine/payline_viewer.h"
 #include "machine/record_store.h"
 #include "machine/reel_animation.h"
+#include "machine/return_to_game.h"
 #include "machine/spin_start.h"
 #include "machine/win_counter.h"
 
@@ -41,6 +44,9 @@ public:
     EndOfSpin endofspin;
     OutcomeChain outcome;
     SpinStart spinstart;
+    LineFlash lineflash;
+    ReturnToGame returntogame;
+    PaylineViewer viewer;
 };
 
 }  // namespace tornel::machine

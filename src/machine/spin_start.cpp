@@ -2,6 +2,7 @@
 #include "machine/spin_start.h"
 
 #include "engine/bet_table.h"
+#include "engine/paylines.h"
 #include "machine/credit.h"
 #include "machine/outcome_chain.h"
 
@@ -82,7 +83,8 @@ void SpinStart::play(int index) {
 
     s.play.keycount = 0;
     w.autoplayon->setEnabled(true);
-    enableAll(w.lin, false);
+    // Line 1's right-hand marker stays awake: hovering it draws line 1 during play.
+    for (int line = 1; line <= engine::kLines; ++line) w.lin(line).setEnabled(false);
     enableAll(w.pplay, true);
     enableAll(w.payline, true);
     w.coinsin->setEnabled(true);

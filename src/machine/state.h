@@ -44,6 +44,15 @@ struct SpinState {
 // Free-spin series: -1 while a series runs, when no money may be put in.
 struct FreeSpinState {
     std::int16_t freespinmode = 0;
+    std::int16_t freespins = 0;        // spins of the series; 1 or more while reels 1 and 5 wave
+    std::int16_t freespinsplayed = 0;  // above 0 until take win: reels 1 and 5 are not blinked
+};
+
+// Winning-line flash: how long the current line has been shown and which half of the blink
+// it is in (1 shown, 0 hidden).
+struct LineFlashState {
+    std::int16_t flashdwell = 0;
+    std::int16_t blinkphase = 0;
 };
 
 // Win counter and wild animation.
@@ -69,6 +78,7 @@ struct GameState : PlayerRecord {
     BetState bet;
     SpinState spin;
     FreeSpinState free;
+    LineFlashState flash;
     CounterState counter;
     PlayState play;
     DisplayState display;

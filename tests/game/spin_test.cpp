@@ -74,8 +74,17 @@ TEST_F(SpinTest, WinThroughTheWildStartsTheWildAnimation) {
     EXPECT_TRUE(timer("Timer4").enabled());
     ui->runFor(20);
     EXPECT_EQ(ctl("flasher", 15).picture(), (toolkit::PictureRef{"ImageList1", 13}));
-    ui->runFor(160);
-    EXPECT_EQ(ctl("flasher", 15).picture(), (toolkit::PictureRef{"ImageList1", 13}));
+    // The flag waves through pictures 13 to 20 and round again, one step at each tick.
+    std::vector<int> frames;
+    auto& t4 = timer("Timer4");
+    t4.onTick = [&, tick = t4.onTick] {
+        tick();
+        frames.push_back(ctl("flasher", 15).picture().index);
+    };
+    ui->runFor(400);
+    ASSERT_GT(frames.size(), 9u);
+    for (std::size_t i = 1; i < frames.size(); ++i)
+        EXPECT_EQ(frames[i], frames[i - 1] == 20 ? 13 : frames[i - 1] + 1) << i;
 }
 
 TEST_F(SpinTest, BigWinStandsOnlyWhenThePayoutDrawAllowsIt) {

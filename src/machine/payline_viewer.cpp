@@ -1,0 +1,48 @@
+// The payline viewer: hides the reels and the button panel, wakes all 26 markers and draws
+// the hovered marker's line from the shared line table; return to game leaves it.
+#include "machine/payline_viewer.h"
+
+#include "engine/line_shapes.h"
+#include "machine/line_flash.h"
+#include "machine/return_to_game.h"
+
+namespace tornel::machine {
+
+PaylineViewer::PaylineViewer(Context& c, ReturnToGame& back) : c_(c), back_(back) {
+    for (int n = 1; n <= c_.w.lin.size(); ++n)
+        c_.w.lin(n).onMouseMove = [this, n](const toolkit::MouseArgs&) { drawline(n); };
+}
+
+void PaylineViewer::drawline(int marker) {
+    drawsegments(c_.w, engine::lineOfMarker(marker), true);
+}
+
+void PaylineViewer::viewpaylines() {
+    auto& w = c_.w;
+    c_.sounds.play(Sound::menuButton);
+    w.tmrlineflash.stop();
+    w.tmrautospin.stop();
+    for (int k = 1; k <= 6; ++k) w.Lineflash(k).setVisible(false);
+    c_.ui.doevents();
+
+    w.panfreespin->setVisible(false);
+    for (int k = 2; k <= 5; ++k) w.reel(k).setVisible(false);
+    for (const Ctl* p : {&w.Picture1, &w.Picture2, &w.Picture3, &w.Picture4, &w.Picture5})
+        (*p)->setVisible(false);
+    for (int n = 1; n <= w.lin.size(); ++n) {
+        w.lin(n).setEnabled(true);
+        w.lin(n).setVisible(true);
+    }
+    c_.ui.doevents();
+    // A tick that came during the events above must not draw over the view.
+    w.tmrlineflash.stop();
+    w.Timerscatters.stop();
+    for (int cell = 1; cell <= 15; ++cell) w.flasher(cell).setVisible(false);
+    w.tornel.setKeyPreview(false);  // the space bar spins nothing while the reels are away
+
+    back_.Btnreturn2game->setVisible(true);
+    c_.ui.doevents();
+    w.menupic->setVisible(false);
+}
+
+}  // namespace tornel::machine

@@ -1,0 +1,42 @@
+// Return to game: undoes what the payline view hid and resumes the line show and autoplay.
+#include "machine/return_to_game.h"
+
+#include "engine/paylines.h"
+
+namespace tornel::machine {
+
+ReturnToGame::ReturnToGame(Context& c) : c_(c) {
+    auto& b = c_.w.tornel.add(toolkit::ControlKind::CommandButton, "Btnreturn2game");
+    Btnreturn2game.bind(b);
+    b.setBounds({1538, 7000, 9060, 1260});
+    b.setPicture({"Btnreturn2game", 0});
+    b.setVisible(false);
+    b.onClick = [this] { returntogame(); };
+}
+
+void ReturnToGame::returntogame() {
+    auto& w = c_.w;
+    w.tmrlineflash.start();
+    if (c_.s.play.autoplaymode > 0) w.tmrautospin.start();
+    for (int k = 1; k <= 6; ++k) w.Lineflash(k).setVisible(false);
+    for (int k = 2; k <= 5; ++k) w.reel(k).setVisible(true);
+    for (const Ctl* p : {&w.Picture1, &w.Picture2, &w.Picture3, &w.Picture4, &w.Picture5})
+        (*p)->setVisible(true);
+    for (int cell = 1; cell <= 15; ++cell) w.flasher(cell).setVisible(false);
+
+    w.tornel.setKeyPreview(true);
+    w.panfreespin->setVisible(true);
+    Btnreturn2game->setVisible(false);
+    w.LABLASTBET->setVisible(true);
+    w.lbllast->setVisible(true);
+    w.LABTHISWIN->setVisible(false);
+    w.Lblcurrentwin->setVisible(false);
+    // Outside the view only line 1's right-hand marker draws its line.
+    for (int line = 1; line <= engine::kLines; ++line) {
+        w.lin(line).setEnabled(false);
+        w.lin(line).setVisible(true);
+    }
+    w.lin(26).setVisible(true);
+}
+
+}  // namespace tornel::machine

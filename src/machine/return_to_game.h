@@ -1,0 +1,21 @@
+// Return to game: the wide button that leaves the payline view and brings the reels, the
+// button panel, the line markers and the winning-line show back.
+#pragma once
+
+#include "machine/context.h"
+
+namespace tornel::machine {
+
+class ReturnToGame {
+public:
+    explicit ReturnToGame(Context& c);
+    // The Click of `Btnreturn2game`.
+    void returntogame();
+
+    Ctl Btnreturn2game;
+
+private:
+    Context& c_;
+};
+
+}  // namespace tornel::machine
