@@ -16,7 +16,7 @@ Machine::Machine(toolkit::Ui& ui)
       spinstart(c, credit, outcome),
       lineflash(c),
       returntogame(c),
-      viewer(c, returntogame) {}
+      viewer(c) {}
 
 void Machine::load() {
     auto& w = c.w;

@@ -67,6 +67,9 @@ struct MainWindow {
     CtlArray<6> play;  // the hidden spin commands
     Ctl coinsin, notes, autoplayon, autoplayoff, btnoptions, doublebutton, dollar1, halfcoin1;
 
+    // Take win and the return button of the payline view.
+    Ctl takewin, Btnreturn2game;
+
     // The window's timers, created in this order: of two due at once, the first ticks first.
     Tmr tmrshowbuttons, tmrcoins, tmrtick, tmrautospin, Timerrespin, tmrlineflash, Timerscatters,
         tmrfrees, Timerwincounter, Timer4, tmrbell, tmrdecidejackpot, tmrshowjackpot;

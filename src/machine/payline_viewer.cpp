@@ -4,11 +4,10 @@
 
 #include "engine/line_shapes.h"
 #include "machine/line_flash.h"
-#include "machine/return_to_game.h"
 
 namespace tornel::machine {
 
-PaylineViewer::PaylineViewer(Context& c, ReturnToGame& back) : c_(c), back_(back) {
+PaylineViewer::PaylineViewer(Context& c) : c_(c) {
     for (int n = 1; n <= c_.w.lin.size(); ++n)
         c_.w.lin(n).onMouseMove = [this, n](const toolkit::MouseArgs&) { drawline(n); };
 }
@@ -20,6 +19,7 @@ void PaylineViewer::drawline(int marker) {
 void PaylineViewer::viewpaylines() {
     auto& w = c_.w;
     c_.sounds.play(Sound::menuButton);
+    w.takewin->setVisible(false);
     w.tmrlineflash.stop();
     w.tmrautospin.stop();
     for (int k = 1; k <= 6; ++k) w.Lineflash(k).setVisible(false);
@@ -40,7 +40,7 @@ void PaylineViewer::viewpaylines() {
     for (int cell = 1; cell <= 15; ++cell) w.flasher(cell).setVisible(false);
     w.tornel.setKeyPreview(false);  // the space bar spins nothing while the reels are away
 
-    back_.Btnreturn2game->setVisible(true);
+    w.Btnreturn2game->setVisible(true);
     c_.ui.doevents();
     w.menupic->setVisible(false);
 }

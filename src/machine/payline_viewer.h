@@ -1,15 +1,14 @@
-// The payline viewer: the reels make way, and hovering a line marker draws that line's shape.
+// The payline viewer: the reels make way, and hovering a line marker draws that line's shape;
+// `Btnreturn2game` leaves it through return to game.
 #pragma once
 
 #include "machine/context.h"
 
 namespace tornel::machine {
 
-class ReturnToGame;
-
 class PaylineViewer {
 public:
-    PaylineViewer(Context& c, ReturnToGame& back);
+    explicit PaylineViewer(Context& c);
     // Enters the view (the menu's view-paylines button).
     void viewpaylines();
     // The mouse over marker n, 1 to 26: draws its line; it stays until another is drawn.
@@ -17,7 +16,6 @@ public:
 
 private:
     Context& c_;
-    ReturnToGame& back_;
 };
 
 }  // namespace tornel::machine

@@ -6,12 +6,22 @@
 namespace tornel::machine {
 
 ReturnToGame::ReturnToGame(Context& c) : c_(c) {
-    auto& b = c_.w.tornel.add(toolkit::ControlKind::CommandButton, "Btnreturn2game");
-    Btnreturn2game.bind(b);
-    b.setBounds({1538, 7000, 9060, 1260});
-    b.setPicture({"Btnreturn2game", 0});
-    b.setVisible(false);
-    b.onClick = [this] { returntogame(); };
+    struct Button {
+        Ctl* handle;
+        const char* name;
+        toolkit::Rect place;
+    };
+    auto& w = c_.w;
+    for (auto b : {Button{&w.takewin, "takewin", {9360, 7560, 1575, 735}},
+                   Button{&w.Btnreturn2game, "Btnreturn2game", {1538, 7000, 9060, 1260}}}) {
+        auto& button = w.tornel.add(toolkit::ControlKind::CommandButton, b.name);
+        b.handle->bind(button);
+        button.setBounds(b.place);
+        button.setPicture({b.name, 0});
+        button.setVisible(false);
+    }
+    w.takewin->setEnabled(false);
+    w.Btnreturn2game->onClick = [this] { returntogame(); };
 }
 
 void ReturnToGame::returntogame() {
@@ -26,7 +36,7 @@ void ReturnToGame::returntogame() {
 
     w.tornel.setKeyPreview(true);
     w.panfreespin->setVisible(true);
-    Btnreturn2game->setVisible(false);
+    w.Btnreturn2game->setVisible(false);
     w.LABLASTBET->setVisible(true);
     w.lbllast->setVisible(true);
     w.LABTHISWIN->setVisible(false);

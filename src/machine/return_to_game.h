@@ -1,5 +1,6 @@
 // Return to game: the wide button that leaves the payline view and brings the reels, the
-// button panel, the line markers and the winning-line show back.
+// button panel, the line markers and the winning-line show back. It also places the take-win
+// button, which the view hides.
 #pragma once
 
 #include "machine/context.h"
@@ -11,8 +12,6 @@ public:
     explicit ReturnToGame(Context& c);
     // The Click of `Btnreturn2game`.
     void returntogame();
-
-    Ctl Btnreturn2game;
 
 private:
     Context& c_;

@@ -44,8 +44,8 @@ struct SpinState {
 // Free-spin series: -1 while a series runs, when no money may be put in.
 struct FreeSpinState {
     std::int16_t freespinmode = 0;
-    std::int16_t freespins = 0;        // spins of the series; 1 or more while reels 1 and 5 wave
-    std::int16_t freespinsplayed = 0;  // above 0 until take win: reels 1 and 5 are not blinked
+    std::int16_t freespins = 0;        // spins of the running series: 10, or 0 when none
+    std::int16_t freespinsplayed = 0;  // the entering spin counts as the first
 };
 
 // Winning-line flash: how long the current line has been shown and which half of the blink

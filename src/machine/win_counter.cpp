@@ -31,7 +31,6 @@ constexpr std::array<CounterStep, 11> kCounterSteps{{
 constexpr std::int16_t kLargestStep = 500;
 
 constexpr int kFirstWildFrame = 13, kLastWildFrame = 20;
-constexpr std::array kWildReelCells{1, 2, 3, 13, 14, 15};  // reels 1 and 5
 }  // namespace
 
 std::int16_t counterstepof(std::int32_t shown) {
@@ -70,19 +69,11 @@ void WinCounter::timer4() {
     ++n.wildframe;
     if (n.wildframe > kLastWildFrame || n.wildframe < kFirstWildFrame)
         n.wildframe = kFirstWildFrame;
-    const toolkit::PictureRef frame{"ImageList1", n.wildframe};
-    if (c_.s.free.freespins >= 1) {
-        // A series runs: every cell of reels 1 and 5 stands wild and waves.
-        for (int cell : kWildReelCells) {
-            c_.w.flasher(cell).setPicture(frame);
-            c_.w.flasher(cell).setVisible(true);
-        }
-        return;
-    }
-    // Only the picture changes: the line flash decides when a wild cell is seen.
     const auto& o = c_.s.spin.outcome;
-    if (int cell = o.wildcell[1]; cell >= 1 && cell <= 3) c_.w.flasher(cell).setPicture(frame);
-    if (int cell = o.wildcell[5]; cell >= 13 && cell <= 15) c_.w.flasher(cell).setPicture(frame);
+    if (int cell = o.wildcell[1]; cell >= 1 && cell <= 3)
+        c_.w.flasher(cell).setPicture({"ImageList1", n.wildframe});
+    if (int cell = o.wildcell[5]; cell >= 13 && cell <= 15)
+        c_.w.flasher(cell).setPicture({"ImageList1", n.wildframe});
 }
 
 }  // namespace tornel::machine

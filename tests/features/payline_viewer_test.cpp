@@ -76,11 +76,13 @@ TEST_F(PaylineViewerTest, TheViewHidesTheReelsAndReturnBringsThemBack) {
     s().bet.linesplayed = 10;
     script({11, 11, 13, 1, 1});  // line 7 pays
     bet(1);
-    ui->runFor(100);  // the line show is under way
+    ui->runFor(100);                  // the line show is under way
+    ctl("takewin").setVisible(true);  // as after a series played by hand
     machine->viewer.viewpaylines();
     EXPECT_EQ(soundNames().back(), "RESOURCE_ID_128");
     EXPECT_FALSE(timer("tmrlineflash").enabled());
-    for (const char* hidden : {"panfreespin", "Picture1", "Picture5", "reel2", "menupic"})
+    for (const char* hidden :
+         {"panfreespin", "Picture1", "Picture5", "reel2", "menupic", "takewin"})
         EXPECT_FALSE(ctl(hidden).visible()) << hidden;
     for (int cell = 1; cell <= 15; ++cell) EXPECT_FALSE(ctl("flasher", cell).visible()) << cell;
     for (int m = 1; m <= 26; ++m) EXPECT_TRUE(ctl("lin", m).active()) << m;
