@@ -42,6 +42,7 @@ void OutcomeChain::spinreset() {
     for (int line = 1; line <= engine::kLines; ++line) w.lin(line).setVisible(true);
     w.Timerrespin.stop();
     for (int i = 1; i <= 6; ++i) w.Lineflash(i).setVisible(false);
+    w.lin(26).setVisible(true);  // line 1's second marker, which its flash may have left hidden
     c_.ui.doevents();
     clearoverlays();
     c_.ui.doevents();

@@ -156,6 +156,20 @@ TEST_F(LineFlashTest, AfterASeriesReelsOneAndFiveAreNeverBlinked) {
     }
 }
 
+TEST_F(LineFlashTest, BothMarkersOfLineOneComeBackAtTheNextSpin) {
+    s().spin.linewon[1] = 1;
+    s().spin.linekind[1] = 3;
+    s().spin.linecursor = 26;
+    timer("tmrlineflash").start();
+    const auto seen = ticks(1);
+    ASSERT_GT(seen[0].segments, 0);
+    EXPECT_EQ(seen[0].markers.count(1) + seen[0].markers.count(26), 0u);
+    script({1, 1, 1, 1, 1});  // the next spin wins nothing
+    bet(1);
+    EXPECT_TRUE(ctl("lin", 1).visible());
+    EXPECT_TRUE(ctl("lin", 26).visible());
+}
+
 TEST_F(LineFlashTest, StopsAtOnceWhenNoPlayedLinePaid) {
     // As after a win of maps only, or a paying line above the lines played.
     s().bet.linesplayed = 5;
