@@ -43,4 +43,8 @@ void Machine::load() {
     outcome.clearoverlays();  // they are hidden already; only the plain-cell picture is new
 }
 
+void Machine::viewpaylines() {
+    c.w.menupic->setVisible(false);
+}
+
 }  // namespace tornel::machine

@@ -23,6 +23,9 @@ public:
 
     // The main window's Load event: brings the machine to its idle state.
     void load();
+    // The menu's payline viewer button: enters the payline viewer. Until the viewer feature is
+    // part of the machine it only closes the menu, as entering the viewer does.
+    void viewpaylines();
     // True once the game has been closed by one of its exits.
     bool ended() const { return exit.ended(); }
 
