@@ -41,7 +41,7 @@ void AboutWindow::show() {
 
     auto& icon = w.add(ControlKind::Image, "picIcon");
     icon.setBounds({60, 120, 480, 480});
-    icon.setPicture({"icon", 0});
+    icon.setPicture({"picIcon", 0});
     auto& title = w.add(ControlKind::Label, "lblTitle");
     title.setBounds({840, 120, 2982, 825});
     title.setBackColour(kFace);

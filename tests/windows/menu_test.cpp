@@ -1,5 +1,6 @@
 // The menu panel's buttons, the options button, the pay table and about windows, and the main
 // window while one of them is open.
+#include "pictures/picture_bank.h"
 #include "support/windows_fixture.h"
 
 namespace tornel::testing {
@@ -185,6 +186,29 @@ TEST_F(MenuTest, ExitAndPaylineViewerButtons) {
     EXPECT_TRUE(m.ended());
     EXPECT_EQ(stored("tornelslot", "player1", "bank"), "1234");
     EXPECT_EQ(platform.restoreRequests, 2);  // the unload's close request runs it once more
+}
+
+TEST_F(MenuTest, EverySidePictureIsInTheBankAtItsControlsSize) {
+    startWithWindows();
+    auto check = [](const toolkit::Window& w) {
+        SCOPED_TRACE(w.name());
+        if (!w.picture().empty()) {
+            EXPECT_NE(assets::findPicture(w.picture().key()), nullptr);
+        }
+        for (const toolkit::Control* c : w.controls()) {
+            if (c->picture().empty()) continue;
+            const assets::PictureInfo* p = assets::findPicture(c->picture().key());
+            ASSERT_NE(p, nullptr) << c->id();
+            EXPECT_EQ(p->widthTwips, c->width()) << c->id();
+            EXPECT_EQ(p->heightTwips, c->height()) << c->id();
+        }
+    };
+    check(machine->tornel());  // the menu's buttons
+    side->about.show();
+    check(side->about.window());
+    side->about.cmdOK();
+    side->pays.show();
+    check(side->pays.window());
 }
 
 }  // namespace
