@@ -1,12 +1,13 @@
 # Fails naming every project include that points to a layer above its own folder: the engine
 # includes only itself; the toolkit the engine; the machine the engine, the toolkit and the
-# sounds; nothing but src/sdl and src/app includes SDL.
+# sounds; the side windows the machine and below; nothing but src/sdl and src/app includes SDL.
 set(allowed_engine "engine")
 set(allowed_toolkit "engine|toolkit")
 set(allowed_machine "engine|toolkit|machine|sounds")
+set(allowed_windows "engine|toolkit|machine|windows")
 set(allowed_sdl "engine|toolkit|sdl|pictures")
 set(wrong "")
-foreach(layer engine toolkit machine sdl)
+foreach(layer engine toolkit machine windows sdl)
   file(GLOB files ${ROOT}/src/${layer}/*.cpp ${ROOT}/src/${layer}/*.h)
   foreach(f ${files})
     file(STRINGS ${f} includes REGEX "^#include [\"<]")

@@ -5,9 +5,9 @@
 //
 // The tool builds the real machine and runs its start-up, then sets the state up directly; it
 // never plays the game. Several presentations (the gamble panel, the jackpot ring, the
-// multiplier board, the free-spin banners, the menu and the pay table window) are not built into
-// the game yet: for those the tool adds or changes the controls itself and places the pictures
-// where the game will show them, for review. Where the game's layout
+// multiplier board and the free-spin banners) are not built into the game yet: for those the tool
+// adds or changes the controls itself and places the pictures where the game will show them, for
+// review. Where the game's layout
 // gives no place yet (the multiplier board, the label beside the spins-left banner), the tool
 // says so beside its choice.
 #include <SDL.h>
@@ -32,6 +32,7 @@
 #include "pictures/jackpot_ring.h"
 #include "sdl/sdl_platform.h"
 #include "toolkit/ui.h"
+#include "windows/side_windows.h"
 
 namespace {
 
@@ -245,24 +246,6 @@ constexpr Stops kFreeSpinStops{2, 5, 12, 3, 13};
 constexpr std::array kFreeSpinCells{CellPicture{1, 19},  CellPicture{2, 19},  CellPicture{3, 19},
                                     CellPicture{13, 20}, CellPicture{14, 20}, CellPicture{15, 20}};
 
-// Menu: the panel and its four push buttons with a picture face, places inside the panel.
-constexpr std::array kMenuButtons{
-    Piece{"about", 0, ControlKind::CommandButton, {120, 120, 1560, 510}, "about", 0},
-    Piece{"mnuviewpaytable",
-          0,
-          ControlKind::CommandButton,
-          {120, 720, 1560, 510},
-          "mnuviewpaytable",
-          0},
-    Piece{"viewpaylines", 0, ControlKind::CommandButton, {120, 1320, 1560, 510}, "viewpaylines", 0},
-    Piece{"xit", 0, ControlKind::CommandButton, {120, 1920, 1560, 510}, "xit", 0},
-};
-
-// Pay table window: its client area is the pay table picture; CLOSE lies over the picture's
-// well for it.
-constexpr int kPayTableWidth = 7470, kPayTableHeight = 8250;
-constexpr Button kCloseButton{"btnunloadpays", {6120, 1680, 1155, 645}, "CLOSE", kWhite, kBlack};
-
 // ---------------------------------------------------------------------------------------------
 // Helpers that change the window model.
 
@@ -345,6 +328,7 @@ void thisWinMeter(Machine& m, const char* currentWin) {
 
 struct Preview {
     Machine& m;
+    tornel::windows::SideWindows& side;
     std::string window = "tornel";  // the window whose picture is written
 };
 
@@ -494,11 +478,7 @@ void nocredit(Preview& p) {
 }
 
 void menu(Preview& p) {
-    Machine& m = p.m;
-    Control& panel = m.tornel()("menupic");
-    panel.setPicture({"menupic", 0});
-    for (const Piece& b : kMenuButtons) add(m.tornel(), b, &panel);
-    panel.setVisible(true);
+    p.m.tornel()("menupic").setVisible(true);
 }
 
 void paylines(Preview& p) {
@@ -508,16 +488,18 @@ void paylines(Preview& p) {
 }
 
 void paytable(Preview& p) {
-    Machine& m = p.m;
-    Window& pays = m.ui().createWindow("tornelpays", kPayTableWidth, kPayTableHeight);
-    pays.setCaption("TORNELSLOTS  PAYTABLE");
-    pays.setPicture({"tornelpays", 0});
-    pays.move((m.tornel().clientWidth() - kPayTableWidth) / 2,
-              (m.tornel().clientHeight() - kPayTableHeight) / 2);
-    add(pays, kCloseButton);
-    m.tornel().setEnabled(false);
-    m.ui().showWindow(pays);
-    p.window = pays.name();
+    p.side.pays.show();
+    p.window = "tornelpays";
+}
+
+void options(Preview& p) {
+    p.side.menu.btnoptionsmousedown();
+    p.window = "frmtorneloptions";
+}
+
+void about(Preview& p) {
+    p.side.about.show();
+    p.window = "abouttornel";
 }
 
 using SetUp = void (*)(Preview&);
@@ -538,6 +520,8 @@ constexpr std::array kStates{
     State{"freespins-awarded", "the free games awarded banner", freespinsAwarded},
     State{"freespins-over", "the free spins completed banner and take win", freespinsOver},
     State{"paytable", "the pay table window", paytable},
+    State{"options", "the options window", options},
+    State{"about", "the about window", about},
     State{"nocredit", "the not-enough-credit panel", nocredit},
     State{"menu", "the menu panel", menu},
     State{"paylines", "the payline viewer drawing line 14", paylines},
@@ -604,6 +588,7 @@ int preview(const State& state, const std::string& out, int scale) {
     tornel::sdl::SdlPlatform platform(scale, settings.path());
     tornel::toolkit::Ui ui(platform);
     Machine machine(ui);
+    tornel::windows::SideWindows side(machine);
     machine.load();
     machine.s().bank = kCredit;
     machine.s().grand = kGrand;
@@ -611,7 +596,7 @@ int preview(const State& state, const std::string& out, int scale) {
     machine.s().minor = kMinor;
     machine.record.showrecord();
 
-    Preview p{machine};
+    Preview p{machine, side};
     state.setUp(p);
     for (const auto& w : ui.windows()) w->invalidateAll();
     platform.present(ui);

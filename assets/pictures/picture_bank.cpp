@@ -57,6 +57,7 @@ constexpr Family kFamilies[] = {
     // The main window, its corner buttons, meter captions and icon.
     {"window", "tornel", Kind::single, 0, 0, kWindowWidth, kWindowHeight, paintMainWindow},
     {"window", "icon", Kind::single, 0, 0, 960, 960, paintIcon},
+    {"window", "picIcon", Kind::single, 0, 0, 480, 480, paintIcon},  // the about box's icon
     {"window", "Image2", Kind::single, 0, 0, 735, 945, paintExitButton},
     {"window", "btnopenmenu", Kind::single, 0, 0, 964, 980, paintMenuOpener},
     {"window", "LABLASTBET", Kind::single, 0, 0, 1590, 285, paintLastBetTitle},

@@ -10,6 +10,7 @@
 #include "sdl/sdl_platform.h"
 #include "toolkit/config_dir.h"
 #include "toolkit/ui.h"
+#include "windows/side_windows.h"
 
 namespace tornel::app {
 
@@ -39,6 +40,7 @@ int runGame(int scale) {
                      std::getenv("TORNELSLOTS_TRACE"));
     {
         machine::Machine machine(ui);
+        windows::SideWindows side(machine);
         machine.load();
         platform->present(ui);
 #ifndef NDEBUG

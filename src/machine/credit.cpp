@@ -82,6 +82,18 @@ void CreditAndBets::tmrcoins() {
     w.tornel.setKeyPreview(true);
 }
 
+void CreditAndBets::settlecoins() {
+    auto& b = c_.s.bet;
+    if (!c_.w.tmrcoins.enabled() && b.coinpending == 0) return;
+    c_.w.tmrcoins.stop();
+    b.cointicks = 0;
+    b.coinphase = 0;
+    b.coinpending = 0;
+    c_.w.dollar1->setVisible(false);
+    c_.w.halfcoin1->setVisible(false);
+    showcredit();
+}
+
 void CreditAndBets::notesmousedown() {
     auto& w = c_.w;
     w.notes->setVisible(false);

@@ -15,6 +15,8 @@ public:
     void showcredit();
     void coinsinmousedown();
     void tmrcoins();
+    // Ends a coin count-up at once: the meters show the whole credit.
+    void settlecoins();
     void notesmousedown();
     void paylinemousedown(int index);
     std::int32_t totalbet() const;

@@ -7,6 +7,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <stdexcept>
 
@@ -239,9 +240,10 @@ void SdlPlatform::open(toolkit::Window& w, Native& n) {
     n.top = w.top();
     if (!w.icon().empty())
         if (SDL_Surface* icon = renderer_.picture(w.icon())) SDL_SetWindowIcon(n.window, icon);
-    if (w.modal())
-        if (SDL_Window* owner = mainWindow(); owner && owner != n.window)
-            SDL_SetWindowModalFor(n.window, owner);
+    // Every other window belongs to the main window, so the desktop keeps it above the main
+    // window, which takes no input while it is open.
+    if (SDL_Window* owner = mainWindow(); owner && owner != n.window)
+        SDL_SetWindowModalFor(n.window, owner);
     w.invalidateAll();
 }
 
@@ -315,17 +317,30 @@ bool SdlPlatform::restoreDisplayMode() {
 bool SdlPlatform::openUrl(std::string_view url) {
     // The address goes to the desktop's opener as one argument; no shell sees it.
     std::string u(url);
+    openError_ = EINVAL;
     if (u.empty() || u[0] == '-') return false;
     char prog[] = "xdg-open";
     char* argv[] = {prog, u.data(), nullptr};
     pid_t pid = 0;
-    if (posix_spawnp(&pid, prog, nullptr, nullptr, argv, environ) != 0) return false;
+    if (int e = posix_spawnp(&pid, prog, nullptr, nullptr, argv, environ); e != 0) {
+        openError_ = e;
+        return false;
+    }
+    openError_ = 0;
     // The opener returns once the browser is on its way; give it a moment to say it failed.
     for (int i = 0; i < 40; ++i) {
         int status = 0;
         pid_t r = waitpid(pid, &status, WNOHANG);
-        if (r == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        if (r < 0) return false;
+        if (r == pid) {
+            // xdg-open's own exit status says why: 2 no such file, 3 no opener, 4 it failed.
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+            openError_ = WIFEXITED(status) ? WEXITSTATUS(status) : ECHILD;
+            return false;
+        }
+        if (r < 0) {
+            openError_ = errno;
+            return false;
+        }
         SDL_Delay(50);
     }
     return true;

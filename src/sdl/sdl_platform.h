@@ -52,6 +52,7 @@ public:
     bool changeDisplayMode(int width, int height) override;
     bool restoreDisplayMode() override;
     bool openUrl(std::string_view url) override;
+    int lastOpenError() const override { return openError_; }
     void setPointer(toolkit::Pointer pointer) override;
     engine::Random& random() override { return random_; }
 
@@ -87,6 +88,7 @@ private:
     std::map<const toolkit::Window*, Native> natives_;
     const toolkit::Window* mainModel_ = nullptr;
     std::int64_t firstFrame_ = -1;
+    int openError_ = 0;
     SDL_Cursor* cursors_[3] = {nullptr, nullptr, nullptr};
 };
 

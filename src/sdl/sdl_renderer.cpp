@@ -351,11 +351,18 @@ void Renderer::drawControl(const Control& c, SDL_Surface* target, const SDL_Rect
             }
             return;
         }
-        case ControlKind::Label:
+        case ControlKind::Label: {
             if (!c.transparent()) fill(target, r, c.backColour());
+            SDL_Rect text = r;
+            if (c.bordered()) {
+                drawBevel(target, r, false);
+                int inset = 2 * std::max(1, scale_);
+                text = {r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset};
+            }
             drawText(target, c.font(), c.enabled() ? c.foreColour() : Colour{128, 128, 128},
-                     c.caption(), r, c.alignment(), false, c.wordWrap());
+                     c.caption(), text, c.alignment(), false, c.wordWrap());
             return;
+        }
         case ControlKind::Frame:
             if (!c.transparent()) fill(target, r, c.backColour());
             drawFrame(target, c, r);
@@ -369,6 +376,15 @@ void Renderer::drawControl(const Control& c, SDL_Surface* target, const SDL_Rect
                     SDL_BlitSurface(p, nullptr, target, &dst);
                 }
             drawBevel(target, r, true);
+            if (c.borderWidth() > 1) {
+                // The default button: a dark edge around the bevel.
+                int t = std::max(1, scale_);
+                Colour edge{0, 0, 0};
+                fill(target, {r.x, r.y, r.w, t}, edge);
+                fill(target, {r.x, r.y + r.h - t, r.w, t}, edge);
+                fill(target, {r.x, r.y, t, r.h}, edge);
+                fill(target, {r.x + r.w - t, r.y, t, r.h}, edge);
+            }
             drawText(target, c.font(), c.enabled() ? c.foreColour() : Colour{128, 128, 128},
                      c.caption(), r, Align::Center, true);
             return;

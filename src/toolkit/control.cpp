@@ -11,10 +11,16 @@ namespace tornel::toolkit {
 Control::Control(Window& window, Control* parent, ControlKind kind, std::string name, int index)
     : window_(window), parent_(parent), kind_(kind), name_(std::move(name)), index_(index) {
     font_ = window.font();
+    element_ = index > 0;
 }
 
 std::string Control::id() const {
-    return index_ > 0 ? name_ + "(" + std::to_string(index_) + ")" : name_;
+    return element_ ? name_ + "(" + std::to_string(index_) + ")" : name_;
+}
+
+void Control::setBordered(bool on) {
+    bordered_ = on;
+    changed(absoluteBounds());
 }
 
 Rect Control::absoluteBounds() const {

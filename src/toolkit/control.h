@@ -106,6 +106,9 @@ public:
     void setWordWrap(bool on) { wordWrap_ = on; }
     int maxLength() const { return maxLength_; }
     void setMaxLength(int n) { maxLength_ = n; }
+    // Labels with a sunken single border, as the statistics lines of the options window.
+    bool bordered() const { return bordered_; }
+    void setBordered(bool on);
 
     // Option buttons: the chosen one of its container. Choosing one clears the others and runs
     // its click handler, as a player's click does.
@@ -161,6 +164,8 @@ private:
     bool wordWrap_ = false;
     bool chrome_ = false;
     bool value_ = false;
+    bool bordered_ = false;
+    bool element_ = false;  // one of a control array, whatever its index
 };
 
 }  // namespace tornel::toolkit

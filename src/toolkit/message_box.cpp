@@ -33,7 +33,8 @@ MsgAnswer runMessageBox(Ui& ui, std::string_view text, std::string_view title, M
 
     const bool hasIcon = icon != MsgIcon::None;
     const int iconSize = 32 * px, margin = 16 * px, buttonW = 80 * px, buttonH = 26 * px;
-    const int nButtons = buttons == MsgButtons::YesNo ? 2 : 1;
+    const bool yesNo = buttons != MsgButtons::Ok;
+    const int nButtons = yesNo ? 2 : 1;
     int textLeft = margin + (hasIcon ? iconSize + margin : 0);
     int contentH = std::max(hasIcon ? iconSize : 0, textSize.height);
     int width =
@@ -64,7 +65,7 @@ MsgAnswer runMessageBox(Ui& ui, std::string_view text, std::string_view title, M
     label.setTransparent(true);
     label.setCaption(body);
 
-    MsgAnswer answer = buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
+    MsgAnswer answer = yesNo ? MsgAnswer::No : MsgAnswer::Ok;
     bool answered = false;
     auto finish = [&](MsgAnswer a) {
         if (answered) return;
@@ -74,18 +75,19 @@ MsgAnswer runMessageBox(Ui& ui, std::string_view text, std::string_view title, M
     };
     int total = nButtons * buttonW + (nButtons - 1) * margin;
     int bx = (width - total) / 2, by = height - margin - buttonH;
-    const MsgAnswer answers[2] = {buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok,
-                                  MsgAnswer::No};
-    const char* captions[2] = {buttons == MsgButtons::YesNo ? "Yes" : "OK", "No"};
+    const MsgAnswer answers[2] = {yesNo ? MsgAnswer::Yes : MsgAnswer::Ok, MsgAnswer::No};
+    const char* captions[2] = {yesNo ? "Yes" : "OK", "No"};
+    const int defaultButton = buttons == MsgButtons::YesNoDefaultNo ? 1 : 0;
     for (int i = 0; i < nButtons; ++i) {
         Control& b = w.add(ControlKind::CommandButton, "button", i + 1);
         b.setBounds({bx + i * (buttonW + margin), by, buttonW, buttonH});
         b.setCaption(captions[i]);
         MsgAnswer a = answers[i];
         b.onClick = [&finish, a] { finish(a); };
+        if (i == defaultButton) b.setBorderWidth(2);  // the default button's heavier edge
     }
     w.onKeyPress = [&](int& key) {
-        if (key == 13) finish(answers[0]);
+        if (key == 13) finish(answers[defaultButton]);
         if (key == 27) finish(answers[nButtons - 1]);
         key = 0;
     };

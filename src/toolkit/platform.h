@@ -35,7 +35,8 @@ struct InputEvent {
 };
 
 enum class MsgIcon { None, Information, Exclamation, Question, Critical };
-enum class MsgButtons { Ok, YesNo };
+// YesNoDefaultNo: Yes and No with No as the default, the answer Enter gives.
+enum class MsgButtons { Ok, YesNo, YesNoDefaultNo };
 enum class MsgAnswer { Ok, Yes, No };
 enum class Pointer { Default, Hourglass, Hand };
 
@@ -71,6 +72,8 @@ public:
     virtual bool restoreDisplayMode() = 0;
 
     virtual bool openUrl(std::string_view url) = 0;
+    // Why the last openUrl failed: an error number of the system or the opener, 0 when unknown.
+    virtual int lastOpenError() const { return 0; }
     virtual void setPointer(Pointer pointer) = 0;
     virtual Random& random() = 0;
 };

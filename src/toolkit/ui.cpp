@@ -213,22 +213,19 @@ void Ui::traceInput(const Control& c, std::string_view event, int key) {
 }
 
 void Ui::dispatch(const InputEvent& e) {
-    if (e.kind == InputEvent::Kind::Quit) {
-        // The desktop asks the program to end: treat it as closing the first window.
-        if (!windows_.empty()) {
-            InputEvent close = e;
-            close.kind = InputEvent::Kind::Close;
-            close.window = windows_.front()->name();
-            dispatch(close);
-        }
-        return;
-    }
-    Window* w = findWindow(e.window);
+    // The desktop asks the program to end: treat it as closing the first window, even while
+    // a side window keeps that one disabled.
+    const bool quit = e.kind == InputEvent::Kind::Quit;
+    if (quit && windows_.empty()) return;
+    Window* w = quit ? windows_.front().get() : findWindow(e.window);
     if (!w || !w->visible()) return;
     Window::HandlerScope running(*w);
     Window* modal = modalWindow();
-    if (e.kind == InputEvent::Kind::Close) {
+    if (quit || e.kind == InputEvent::Kind::Close) {
         if (modal && modal != w) return;  // a message box is up: answer it first
+        // A disabled window's close box waits, like the rest of it, for the window that
+        // disabled it to close.
+        if (!quit && !w->enabled()) return;
         trace_.event("input").str("control", w->name()).str("event", "close");
         if (w->onCloseRequest)
             w->onCloseRequest();
@@ -360,6 +357,10 @@ void Ui::setPointer(Pointer p) {
 
 bool Ui::openUrl(std::string_view url) {
     return platform_.openUrl(url);
+}
+
+int Ui::lastOpenError() const {
+    return platform_.lastOpenError();
 }
 
 }  // namespace tornel::toolkit

@@ -71,6 +71,7 @@ public:
     void runModal(Window& w);
     void setPointer(Pointer p);
     bool openUrl(std::string_view url);
+    int lastOpenError() const;
     Size measureText(const Font& f, std::string_view text) {
         return platform_.measureText(f, text);
     }

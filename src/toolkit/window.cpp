@@ -66,6 +66,12 @@ Control& Window::add(ControlKind kind, const std::string& name, int index, Contr
     return *c;
 }
 
+Control& Window::addElement(ControlKind kind, const std::string& name, int index, Control* parent) {
+    Control& c = add(kind, name, index, parent);
+    c.element_ = true;
+    return c;
+}
+
 Control* Window::find(const std::string& name, int index) const {
     auto it = byName_.find({name, index});
     return it == byName_.end() ? nullptr : it->second;

@@ -55,6 +55,9 @@ public:
     // Adds a control on top of its container; index > 0 makes it element `index` of an array.
     Control& add(ControlKind kind, const std::string& name, int index = 0,
                  Control* parent = nullptr);
+    // Adds element `index` of a control array that counts from 0, as `setspeed(0)`.
+    Control& addElement(ControlKind kind, const std::string& name, int index,
+                        Control* parent = nullptr);
     Control* find(const std::string& name, int index = 0) const;
     // The control by name; a missing control is a fault of the program, not of the player.
     Control& operator()(const std::string& name, int index = 0) const;

@@ -40,6 +40,7 @@ TEST(PictureCatalogue, HoldsEveryPictureTheWindowsNameWithItsSize) {
     std::vector<Expected> expected = {
         {"tornel", 12300, 9030},
         {"icon", 960, 960},
+        {"picIcon", 480, 480},
         {"Image2", 735, 945},
         {"btnopenmenu", 964, 980},
         {"LABLASTBET", 1590, 285},

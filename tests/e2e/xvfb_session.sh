@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real game in a real X window: open it, buy credit, spin with the mouse and the space bar,
-# leave through the exit image, and check that the record on disk matches what was shown.
+# name the player in the options window, leave through the exit image, and check that the record
+# on disk matches what was shown.
 # Skips (exit 77) where Xvfb or xdotool are not installed.
 set -u
 game=$1
@@ -39,6 +40,18 @@ grep -q '"ev":"reels"' "$work/trace.jsonl" || fail "the reels did not spin"
 xdotool key --window "$window" space
 sleep 3
 [ "$(grep -c '"ev":"reels"' "$work/trace.jsonl")" -ge 2 ] || fail "the space bar did not spin"
+# The options window over the game: name the player, then close it with OK. Without a window
+# manager it lies where the game puts it, 62, 87.
+click 525 495   # OPTIONS
+grep -q '"name":"frmtorneloptions","state":"opened"' "$work/trace.jsonl" || fail "the options window did not open"
+click 230 123   # the name box
+xdotool type --delay 50 "Zoë"
+xdotool key Return
+sleep 0.3
+click 214 429   # O.K. Close and save changes
+grep -q '"name":"frmtorneloptions","state":"closed"' "$work/trace.jsonl" || fail "the options window did not close"
+grep -q '"control":"tornel","text":"Current Player       ZOË"' "$work/trace.jsonl" || fail "the name did not reach the main window"
+sleep 0.5
 click 20 20     # the exit image
 for _ in $(seq 100); do kill -0 $game_pid 2>/dev/null || break; sleep 0.1; done
 kill -0 $game_pid 2>/dev/null && fail "the game did not end"
@@ -48,6 +61,7 @@ ini="$work/config/tornelslot.ini"
 [ -f "$ini" ] && [ -f "$work/config/allslot.ini" ] || fail "the settings files were not written"
 grep -q '^\[player1\]' "$ini" || fail "no [player1] section"
 grep -q '^games=2$' "$ini" || fail "games is not 2: $(grep games "$ini")"
+grep -q '^currentplayer=Zoë$' "$ini" || fail "the name is not saved: $(grep currentplayer "$ini")"
 shown=$(grep '"control":"PANELBANK"' "$work/trace.jsonl" | tail -n1 | sed 's/.*"text":"\([0-9-]*\)".*/\1/')
 grep -q "^bank=$shown\$" "$ini" || fail "bank on disk ($(grep '^bank=' "$ini")) is not the credit shown ($shown)"
-echo "ok: two spins, credit $shown saved"
+echo "ok: two spins, a name, credit $shown saved"

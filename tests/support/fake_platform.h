@@ -40,6 +40,7 @@ public:
     int restoreRequests = 0;
     std::vector<std::string> urls;
     bool urlOpens = true;
+    int urlError = 2;  // what lastOpenError tells after a failed open
     toolkit::Pointer pointer = toolkit::Pointer::Hourglass;
     int presents = 0;
     int failSoundLoads = 0;  // the next loads that fail
@@ -65,6 +66,7 @@ public:
     bool changeDisplayMode(int width, int height) override;
     bool restoreDisplayMode() override;
     bool openUrl(std::string_view url) override;
+    int lastOpenError() const override { return urlOpens ? 0 : urlError; }
     void setPointer(toolkit::Pointer p) override { pointer = p; }
     engine::Random& random() override { return random_; }
 

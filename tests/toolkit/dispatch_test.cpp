@@ -147,6 +147,14 @@ TEST_F(DispatchTest, CloseRequestGoesToTheHandlerAndModalWindowsHoldInput) {
     press(100, 100);
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(clicks, 1);
+    // A disabled window's close box waits like its controls; the desktop's quit does not.
+    w.setEnabled(false);
+    ui.post({Kind::Close, "main"});
+    press(100, 100);
+    EXPECT_EQ(closes + clicks, 2);
+    ui.post({Kind::Quit});
+    ui.doevents();
+    EXPECT_EQ(closes, 2);
 }
 
 TEST_F(DispatchTest, ChangesMarkOnlyTheirRegionsForRedrawing) {

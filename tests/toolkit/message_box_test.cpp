@@ -29,10 +29,11 @@ protected:
     Window& main;
 };
 
-TEST_F(MessageBoxTest, EnterTakesTheFirstButtonAndEscTheLast) {
+TEST_F(MessageBoxTest, EnterTakesTheDefaultButtonAndEscTheLast) {
     EXPECT_EQ(ask(MsgButtons::YesNo, [&] { key(13); }), MsgAnswer::Yes);
     EXPECT_EQ(ask(MsgButtons::YesNo, [&] { key(27); }), MsgAnswer::No);
     EXPECT_EQ(ask(MsgButtons::Ok, [&] { key(27); }), MsgAnswer::Ok);
+    EXPECT_EQ(ask(MsgButtons::YesNoDefaultNo, [&] { key(13); }), MsgAnswer::No);
     EXPECT_EQ(ui.findWindow("msgbox"), nullptr);  // gone once answered
 }
 

@@ -1,0 +1,80 @@
+// The menu panel's buttons and the options button.
+#include "windows/menu.h"
+
+#include <array>
+
+#include "windows/about_window.h"
+#include "windows/options_window.h"
+#include "windows/pay_table_window.h"
+
+namespace tornel::windows {
+
+namespace {
+// The panel's push buttons, each a picture face without a caption, in twips of the panel.
+struct MenuButton {
+    machine::Ctl Menu::*handle;
+    const char* name;
+    int top;
+};
+constexpr std::array kButtons{
+    MenuButton{&Menu::about, "about", 120},
+    MenuButton{&Menu::mnuviewpaytable, "mnuviewpaytable", 720},
+    MenuButton{&Menu::viewpaylines, "viewpaylines", 1320},
+    MenuButton{&Menu::xit, "xit", 1920},
+};
+constexpr int kButtonLeft = 120, kButtonWidth = 1560, kButtonHeight = 510;
+}  // namespace
+
+Menu::Menu(machine::Machine& m, AboutWindow& aboutWindow, PayTableWindow& pays,
+           OptionsWindow& options)
+    : m_(m), c_(m.c), about_(aboutWindow), pays_(pays), options_(options) {
+    auto& w = c_.w;
+    for (const MenuButton& b : kButtons) {
+        auto& c = w.tornel.add(toolkit::ControlKind::CommandButton, b.name, 0, &*w.menupic);
+        c.setBounds({kButtonLeft, b.top, kButtonWidth, kButtonHeight});
+        c.setPicture({b.name, 0});
+        (this->*b.handle).bind(c);
+    }
+    about->onClick = [this] { aboutclick(); };
+    mnuviewpaytable->onClick = [this] { mnuviewpaytableclick(); };
+    viewpaylines->onClick = [this] { viewpaylinesclick(); };
+    xit->onClick = [this] { xitclick(); };
+    // The options button keeps its pressed look: hidden on the press, shown on the release.
+    w.btnoptions->onMouseDown = [this](const toolkit::MouseArgs&) { btnoptionsmousedown(); };
+}
+
+void Menu::aboutclick() {
+    if (freespins()) return;
+    c_.sounds.play(machine::Sound::menuButton);
+    about_.show();
+    c_.w.menupic->setVisible(false);
+}
+
+void Menu::mnuviewpaytableclick() {
+    if (freespins()) return;
+    c_.sounds.play(machine::Sound::menuButton);
+    pays_.show();
+    c_.w.menupic->setVisible(false);
+}
+
+void Menu::viewpaylinesclick() {
+    m_.viewer.viewpaylines();
+}
+
+void Menu::xitclick() {
+    m_.exit.shutdown();
+}
+
+void Menu::btnoptionsmousedown() {
+    auto& w = c_.w;
+    w.btnoptions->setVisible(false);
+    // Not during a free-spin series, autoplay or a gamble.
+    const toolkit::Control* gamble = w.tornel.find("pandouble");
+    if (freespins() || c_.s.play.autoplaymode == 10 || (gamble && gamble->visible())) return;
+    c_.sounds.play(machine::Sound::click);
+    w.doublebutton->setEnabled(false);
+    w.tornel.setEnabled(false);
+    options_.load();
+}
+
+}  // namespace tornel::windows
