@@ -13,7 +13,10 @@ Machine::Machine(toolkit::Ui& ui)
       counter(c, credit),
       endofspin(c, reels, meters, record),
       outcome(c, endofspin, exit.endedFlag()),
-      spinstart(c, credit, outcome) {}
+      spinstart(c, credit, outcome),
+      autoplay(c, spinstart),
+      respin(c),
+      menu(c) {}
 
 void Machine::load() {
     auto& w = c.w;

@@ -1,15 +1,18 @@
 // The game of the main window: its context and one object per feature, wired together.
 #pragma once
 
+#include "machine/autoplay.h"
 #include "machine/context.h"
 #include "machine/credit.h"
 #include "machine/display_mode.h"
 #include "machine/end_of_spin.h"
 #include "machine/exit.h"
 #include "machine/jackpot_meters.h"
+#include "machine/menu_opening.h"
 #include "machine/outcome_chain.h"
 #include "machine/record_store.h"
 #include "machine/reel_animation.h"
+#include "machine/respin.h"
 #include "machine/spin_start.h"
 #include "machine/win_counter.h"
 
@@ -41,6 +44,9 @@ public:
     EndOfSpin endofspin;
     OutcomeChain outcome;
     SpinStart spinstart;
+    Autoplay autoplay;
+    Respin respin;
+    MenuOpening menu;
 };
 
 }  // namespace tornel::machine

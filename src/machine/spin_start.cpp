@@ -78,11 +78,14 @@ void SpinStart::play(int index) {
     s.spin.outcome.scattercell.fill(0);
     s.spin.linekind.fill(0);
 
+    running_ = true;
     outcome_.choosereel1();
+    running_ = false;
 
     s.play.keycount = 0;
     w.autoplayon->setEnabled(true);
     enableAll(w.lin, false);
+    if (s.play.autoplaymode != 0) return;  // autoplay keeps the buttons disabled
     enableAll(w.pplay, true);
     enableAll(w.payline, true);
     w.coinsin->setEnabled(true);

@@ -44,6 +44,8 @@ struct SpinState {
 // Free-spin series: -1 while a series runs, when no money may be put in.
 struct FreeSpinState {
     std::int16_t freespinmode = 0;
+    std::int16_t freespins = 0;        // spins of the running series: 10, or 0 when none
+    std::int16_t freespinsplayed = 0;  // spins of the series counted so far
 };
 
 // Win counter and wild animation.
@@ -57,6 +59,7 @@ struct CounterState {
 struct PlayState {
     std::int16_t ticks = 0, tickcount = 0, autoplaymode = 0, autopause = 0;
     std::int16_t keycount = 0;
+    std::int16_t autoplaynotice = 0;  // -1 once the autoplay notice has been shown
 };
 
 // Display mode: the size last asked of changescreen.
