@@ -109,6 +109,9 @@ void Autoplay::autoplayoffmousedown() {
 
 void Autoplay::tmrautospin() {
     auto& p = c_.s.play;
+    // A tick that comes while a spin runs (the spin lets events run) waits for the next beat:
+    // pressed now, it would start a spin inside the spin.
+    if (spinstart_.running()) return;
     if (p.autoplaymode <= 0 || p.ticks < p.autopause) return;
     if (takewin) takewin();
     p.ticks = 0;

@@ -46,12 +46,14 @@ protected:
 
 TEST_F(AutoplayTest, PlaysTheSpinsTheCreditCoversThenTheRefusalEndsIt) {
     noticeSeen();
-    s().bank = 75;  // three spins of 25 lines at 1 coin
+    s().bank = 75;       // three spins of 25 lines at 1 coin
+    s().reelspeed = 10;  // reels that turn longer than a beat of the autoplay timer
     int collected = 0;
     machine->autoplay.takewin = [&] { ++collected; };
 
     ui->clickControl(ctl("autoplayon"));
-    EXPECT_EQ(s().games, 1);  // the first spin plays at the press
+    EXPECT_EQ(s().games, 1);  // the first spin plays at the press, and only that one
+    EXPECT_EQ(traced("reels").size(), 1u);
     EXPECT_EQ(s().play.autoplaymode, 10);
     EXPECT_TRUE(ctl("autoplayoff").enabled());
     for (const char* name : {"pplay", "payline"}) EXPECT_FALSE(ctl(name, 1).enabled()) << name;
