@@ -5,8 +5,10 @@ For each spin, from what the game showed and stored:
     credit after = credit before - bet + amount paid
 where the credit is the bank the game saved (the last stored value before the spin, and the last
 one stored before the next spin starts), the bet is the one shown on the last-bet meter, and the
-amount paid is the last whole number the win meter showed before the next spin (a spin without a
-win shows "No Win" and pays 0). The credit shown on the meter at the end must be the one stored.
+amount paid is the largest whole number the win meter showed before the next spin: the end of
+the win count, a free-spin series total taken, a multiplied win (a spin without a win shows
+"No Win" and pays 0). The credit shown on the meter at the end must be the one stored. A gamble
+changes the credit after the win was shown: check sessions played without it, such as autoplay.
 
 A win meter still counting when the next spin starts cannot be read: such a spin is reported as
 unchecked and fails the run (play with the win counter off, or give the count time to finish).
@@ -31,7 +33,7 @@ class Spin:
     def __init__(self, t, before):
         self.t, self.before = t, before
         self.bet = None        # the last-bet meter shows it once the spin has started
-        self.paid = 0          # the last whole number on the win meter
+        self.paid = 0          # the largest whole number on the win meter
         self.stored = None     # the bank saved since the spin started
         self.shown = None      # the credit meter's last caption
         self.counting = False  # the win meter's count-up is running
@@ -110,7 +112,7 @@ def check(lines, verbose=False):
                     else:
                         spin = Spin(t, before)
                 elif spin is not None and whole(text) is not None:
-                    spin.paid = whole(text)
+                    spin.paid = max(spin.paid, whole(text))
         elif ev == "timer" and e.get("name") == "Timerwincounter" and spin is not None:
             spin.counting = bool(e.get("enabled"))
         elif ev == "input" and e.get("control") in ("coinsin", "notes") and spin is not None:
