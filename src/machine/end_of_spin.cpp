@@ -92,7 +92,9 @@ void EndOfSpin::closepaidspin() {
         w.LABWIN->setCaption("    No Win");
         w.lblwin->setCaption("");
     }
-    if (s.spin.spinwin > 0) w.doublebutton->setEnabled(true);
+    // No gamble under autoplay or while a free-spin series waits to be taken.
+    if (s.spin.spinwin > 0 && s.free.freespins < 1 && s.play.autoplaymode == 0)
+        w.doublebutton->setEnabled(true);
     w.tornel.setKeyPreview(true);
     s.play.ticks = 0;
     w.btnoptions->setEnabled(true);

@@ -16,7 +16,10 @@ Machine::Machine(toolkit::Ui& ui)
       spinstart(c, credit, outcome),
       lineflash(c),
       returntogame(c),
-      viewer(c) {}
+      viewer(c),
+      autoplay(c, spinstart),
+      respin(c),
+      menu(c) {}
 
 void Machine::load() {
     auto& w = c.w;

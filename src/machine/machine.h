@@ -1,6 +1,7 @@
 // The game of the main window: its context and one object per feature, wired together.
 #pragma once
 
+#include "machine/autoplay.h"
 #include "machine/context.h"
 #include "machine/credit.h"
 #include "machine/display_mode.h"
@@ -8,10 +9,12 @@
 #include "machine/exit.h"
 #include "machine/jackpot_meters.h"
 #include "machine/line_flash.h"
+#include "machine/menu_opening.h"
 #include "machine/outcome_chain.h"
 #include "machine/payline_viewer.h"
 #include "machine/record_store.h"
 #include "machine/reel_animation.h"
+#include "machine/respin.h"
 #include "machine/return_to_game.h"
 #include "machine/spin_start.h"
 #include "machine/win_counter.h"
@@ -47,6 +50,9 @@ public:
     LineFlash lineflash;
     ReturnToGame returntogame;
     PaylineViewer viewer;
+    Autoplay autoplay;
+    Respin respin;
+    MenuOpening menu;
 };
 
 }  // namespace tornel::machine

@@ -79,12 +79,15 @@ void SpinStart::play(int index) {
     s.spin.outcome.scattercell.fill(0);
     s.spin.linekind.fill(0);
 
+    running_ = true;
     outcome_.choosereel1();
+    running_ = false;
 
     s.play.keycount = 0;
     w.autoplayon->setEnabled(true);
     // Line 1's right-hand marker stays awake: hovering it draws line 1 during play.
     for (int line = 1; line <= engine::kLines; ++line) w.lin(line).setEnabled(false);
+    if (s.play.autoplaymode != 0) return;  // autoplay keeps the buttons disabled
     enableAll(w.pplay, true);
     enableAll(w.payline, true);
     w.coinsin->setEnabled(true);

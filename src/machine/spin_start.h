@@ -17,8 +17,11 @@ public:
     void play(int index);
     void keypress(int& key);
     void tmrshowbuttons();
+    // True while a spin started here runs: from the credit check to the settled spin.
+    bool running() const { return running_; }
 
 private:
+    bool running_ = false;
     Context& c_;
     CreditAndBets& credit_;
     OutcomeChain& outcome_;

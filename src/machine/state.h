@@ -66,6 +66,7 @@ struct CounterState {
 struct PlayState {
     std::int16_t ticks = 0, tickcount = 0, autoplaymode = 0, autopause = 0;
     std::int16_t keycount = 0;
+    std::int16_t autoplaynotice = 0;  // -1 once the autoplay notice has been shown
 };
 
 // Display mode: the size last asked of changescreen.

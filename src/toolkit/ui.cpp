@@ -342,6 +342,9 @@ MsgAnswer Ui::messageBox(std::string_view text, std::string_view title, MsgIcon 
 }
 
 void Ui::runModal(Window& w) {
+    // The modal window takes the mouse: a press held on another window is let go, as its
+    // release will not come back to it.
+    capture_ = nullptr;
     w.setModal(true);
     showWindow(w);
     auto open = [&] {

@@ -118,6 +118,7 @@ TEST_F(StartupTest, HandlesNameTheControlsTheGameNames) {
         {&w.lblgrand, "lblgrand"},
         {&w.lblmajor, "lblmajor"},
         {&w.lblminor, "lblminor"},
+        {&w.spinsleft, "spinsleft"},
         {&w.LABLASTBET, "LABLASTBET"},
         {&w.LABTHISWIN, "LABTHISWIN"},
         {&w.Image2, "Image2"},

@@ -72,5 +72,27 @@ TEST_F(MessageBoxTest, WindowsBehindItTakeNoInputWhileItIsUp) {
     EXPECT_FALSE(closed);
 }
 
+TEST_F(MessageBoxTest, APressHeldWhenItOpensIsLetGo) {
+    Control& a = main.add(ControlKind::Image, "a");
+    a.setBounds({0, 0, 3000, 3000});
+    Control& b = main.add(ControlKind::Image, "b");
+    b.setBounds({6000, 0, 3000, 3000});
+    int clicks = 0, moves = 0;
+    a.onClick = [&] { ++clicks; };
+    a.onMouseDown = [&](const MouseArgs&) { ask(MsgButtons::Ok, [&] { key(13); }); };
+    b.onMouseMove = [&](const MouseArgs&) { ++moves; };
+    // The button comes up while the box is up, where the window behind takes no input.
+    platform.schedule(ui.now() + 5, {Kind::MouseUp, "tornel", 100, 100});
+    ui.post({Kind::MouseDown, "tornel", 100, 100});
+    ui.doevents();
+    ASSERT_EQ(ui.findWindow("msgbox"), nullptr);
+
+    ui.post({Kind::MouseMove, "tornel", 7000, 100});
+    ui.post({Kind::MouseUp, "tornel", 100, 100});
+    ui.doevents();
+    EXPECT_EQ(moves, 1);  // the mouse is over b again, not held by a
+    EXPECT_EQ(clicks, 0);
+}
+
 }  // namespace
 }  // namespace tornel::toolkit

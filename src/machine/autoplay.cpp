@@ -1,0 +1,123 @@
+// Autoplay: the on and off buttons, the notice shown once per installation, and the tick that
+// collects the win and presses the spin command once the machine has rested long enough.
+#include "machine/autoplay.h"
+
+#include <array>
+#include <charconv>
+
+#include "engine/bet_table.h"
+#include "machine/spin_start.h"
+
+namespace tornel::machine {
+
+namespace {
+
+constexpr std::int16_t kRunning = 10;  // `autoplaymode` while autoplay runs
+
+// Where the notice flag is stored, beside the player records.
+constexpr const char* kNoticeApp = "tornelslot";
+constexpr const char* kNoticeSection = "notice";
+constexpr const char* kNoticeKey = "autoplay";
+
+constexpr std::array<const char*, 6> kNoticeLines{
+    " ..............PLEASE READ.................",
+    " When you use this function all other Functions are",
+    "   unavailable to you until you turn the Autoplay OFF ",
+    " To turn Autoplay OFF Click on the Autoplayoff button.",
+    "  ",
+    "  This message will not appear again",
+};
+
+// Whether the coins per line are one of the bets the buttons offer.
+bool offeredbet(int coins) {
+    return engine::kCoinsPerLine[engine::betIndexOf(coins)] == coins;
+}
+
+template <int N>
+void enableAll(const CtlArray<N>& controls) {
+    for (int i = 1; i <= N; ++i) controls(i).setEnabled(true);
+}
+
+}  // namespace
+
+std::string autoplaynoticetext() {
+    // Line breaks as the desktop's message box draws them.
+    std::string text;
+    for (const char* line : kNoticeLines) {
+        if (!text.empty()) text += '\n';
+        text += line;
+    }
+    return text;
+}
+
+Autoplay::Autoplay(Context& c, SpinStart& spinstart) : c_(c), spinstart_(spinstart) {
+    auto& w = c_.w;
+    w.autoplayon->onMouseDown = [this](const toolkit::MouseArgs&) { autoplayonmousedown(); };
+    w.autoplayoff->onMouseDown = [this](const toolkit::MouseArgs&) { autoplayoffmousedown(); };
+    w.tmrautospin.onTick = [this] { tmrautospin(); };
+}
+
+void Autoplay::readnotice() {
+    // A missing or damaged flag leaves the one in memory as it is.
+    std::optional<std::string> text = c_.ui.settings().get(kNoticeApp, kNoticeSection, kNoticeKey);
+    if (!text) return;
+    std::int16_t v = 0;
+    auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), v);
+    if (ec == std::errc{} && end == text->data() + text->size()) c_.s.play.autoplaynotice = v;
+}
+
+void Autoplay::shownotice() {
+    c_.ui.messageBox(autoplaynoticetext(), "tornelslots", toolkit::MsgIcon::Information,
+                     toolkit::MsgButtons::Ok);
+}
+
+void Autoplay::autoplayonmousedown() {
+    auto& w = c_.w;
+    auto& p = c_.s.play;
+    w.autoplayon->setVisible(false);
+    w.tornel.setKeyPreview(false);
+    readnotice();
+    if (p.autoplaynotice == 0) shownotice();
+    p.autoplaynotice = -1;
+    auto& store = c_.ui.settings();
+    store.set(kNoticeApp, kNoticeSection, kNoticeKey, "-1");
+    store.commit();
+    w.tmrautospin.start();
+    const int coins = c_.s.bet.coinsperline;
+    if (!offeredbet(coins)) return;
+    p.autoplaymode = kRunning;
+    w.autoplayoff->setEnabled(true);
+    w.play(engine::betIndexOf(coins)).click();
+}
+
+void Autoplay::autoplayoffmousedown() {
+    auto& w = c_.w;
+    w.autoplayoff->setVisible(false);
+    c_.ui.doevents();
+    c_.s.play.autoplaymode = 0;
+    w.tmrautospin.stop();
+    w.tornel.setKeyPreview(true);
+    // A spin under way keeps its buttons until it ends; its spin start gives them back then, as
+    // after any spin without autoplay. Given back now, they could start a second spin inside it.
+    if (spinstart_.running()) return;
+    enableAll(w.pplay);
+    enableAll(w.payline);
+    w.btnoptions->setEnabled(true);
+    w.coinsin->setEnabled(true);
+    w.notes->setEnabled(true);
+}
+
+void Autoplay::tmrautospin() {
+    auto& p = c_.s.play;
+    // A tick that comes while a spin runs (the spin lets events run) waits for the next beat:
+    // pressed now, it would start a spin inside the spin.
+    if (spinstart_.running()) return;
+    if (p.autoplaymode <= 0 || p.ticks < p.autopause) return;
+    if (takewin) takewin();
+    p.ticks = 0;
+    const int index = engine::betIndexOf(c_.s.bet.coinsperline);
+    if (index == 1) c_.ui.doevents();
+    c_.w.play(index).click();
+}
+
+}  // namespace tornel::machine
