@@ -11,7 +11,10 @@ Machine::Machine(toolkit::Ui& ui)
       exit(c, record, display),
       reels(c, credit),
       counter(c, credit),
-      endofspin(c, reels, meters, record),
+      takewin(c, credit, record),
+      scatters(c, credit, record, takewin),
+      freespins(c, record),
+      endofspin(c, reels, meters, record, freespins, scatters),
       outcome(c, endofspin, exit.endedFlag()),
       spinstart(c, credit, outcome) {}
 
@@ -24,6 +27,7 @@ void Machine::load() {
 
     c.sounds.loadsoundbank();
     record.loadrecord();
+    takewin.paywaitingwin();
     c.ui.setPointer(toolkit::Pointer::Default);
 
     c.s.bet.linesplayed = 25;

@@ -6,11 +6,14 @@
 #include "machine/display_mode.h"
 #include "machine/end_of_spin.h"
 #include "machine/exit.h"
+#include "machine/free_spins.h"
 #include "machine/jackpot_meters.h"
 #include "machine/outcome_chain.h"
 #include "machine/record_store.h"
 #include "machine/reel_animation.h"
+#include "machine/scatters.h"
 #include "machine/spin_start.h"
+#include "machine/take_win.h"
 #include "machine/win_counter.h"
 
 namespace tornel::machine {
@@ -38,6 +41,9 @@ public:
     Exit exit;
     ReelAnimation reels;
     WinCounter counter;
+    TakeWin takewin;
+    Scatters scatters;
+    FreeSpins freespins;
     EndOfSpin endofspin;
     OutcomeChain outcome;
     SpinStart spinstart;

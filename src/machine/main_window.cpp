@@ -236,6 +236,7 @@ void MainWindow::buildControls() {
     nomoney.setVisible(false);
 
     buildButtonPanel();
+    buildFeatureControls();
 }
 
 void MainWindow::buildButtonPanel() {

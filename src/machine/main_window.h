@@ -67,6 +67,12 @@ struct MainWindow {
     CtlArray<6> play;  // the hidden spin commands
     Ctl coinsin, notes, autoplayon, autoplayoff, btnoptions, doublebutton, dollar1, halfcoin1;
 
+    // The reel features: take win, return to game, the free-spin banners with the number of
+    // spins left, and the multiplier board with its three labels.
+    Ctl takewin, Btnreturn2game;
+    Ctl ctlfrees1, ctrlfreesleft1, spinsleft, freespinscompleted1;
+    Ctl multiplyer, lblbet, lblmultiplyer, lbltotalxby;
+
     // The window's timers, created in this order: of two due at once, the first ticks first.
     Tmr tmrshowbuttons, tmrcoins, tmrtick, tmrautospin, Timerrespin, tmrlineflash, Timerscatters,
         tmrfrees, Timerwincounter, Timer4, tmrbell, tmrdecidejackpot, tmrshowjackpot;
@@ -74,6 +80,7 @@ struct MainWindow {
 private:
     void buildControls();
     void buildButtonPanel();
+    void buildFeatureControls();
 };
 
 }  // namespace tornel::machine

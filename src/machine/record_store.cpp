@@ -16,6 +16,9 @@ namespace {
 
 constexpr const char* kRecordApp = "tornelslot";
 constexpr const char* kJackpotApp = "allslot";
+// Won and shown but not yet credited when the record was saved; written only once a feature
+// has had money waiting, so a record that never had any keeps its 18 keys.
+constexpr const char* kWaitingKey = "waitingwin";
 
 // A stored number in the variable's width: plain decimal with an optional minus sign. Anything
 // else (empty, not a number, too big for the width) is no value.
@@ -173,8 +176,20 @@ void RecordStore::saverecord() {
                                    : std::to_string(*b.i32);
         store.set(f.app, section, f.key, text);
     }
+    if (s.waitingwin != 0 || store.get(kRecordApp, section, kWaitingKey))
+        store.set(kRecordApp, section, kWaitingKey, std::to_string(s.waitingwin));
     // One commit writes the whole record; a failure leaves the game playing on what is in memory.
     store.commit();
+}
+
+std::int32_t RecordStore::storedwaitingwin() {
+    const std::string section = sectionof();
+    const std::optional<std::string> text = ui_.settings().get(kRecordApp, section, kWaitingKey);
+    if (!text) return 0;
+    const std::optional<std::int32_t> v = parseNumber<std::int32_t>(*text);
+    if (v && *v >= 0) return *v;
+    reportDamaged(section, Field{kRecordApp, kWaitingKey}, *text, 0);
+    return 0;
 }
 
 void RecordStore::clearrecord() {
