@@ -28,15 +28,20 @@ protected:
         standInRespin();
     }
     // Until the respin has its own home, a stand-in presses play for the next free spin as the
-    // game does: 2.5 s after the last one was shown.
+    // game does: 2.5 s after the last one was shown, with the spins still to come.
     void standInRespin() {
         auto& respin = timer("Timerrespin");
-        if (!respin.onTick)
-            respin.onTick = [this] {
-                if (s().play.ticks < 25) return;
-                s().play.ticks = 0;
-                ctl("play", engine::betIndexOf(s().bet.coinsperline)).click();
-            };
+        if (respin.onTick) return;
+        respin.onTick = [this] {
+            ui->doevents();
+            auto& f = s().free;
+            if (s().play.ticks < 25) return;
+            ctl("spinsleft").setCaption(std::to_string(f.freespins - f.freespinsplayed - 1));
+            ctl("Lblcurrentwin").setCaption("");
+            s().play.ticks = 0;
+            ctl("play", engine::betIndexOf(s().bet.coinsperline)).click();
+            machine->tornel().setKeyPreview(false);
+        };
     }
     // Multipliers for the maps from the left, as draws out of 25.
     void multipliers(std::initializer_list<int> draws) {
