@@ -12,10 +12,9 @@ using toolkit::Font;
 namespace {
 constexpr toolkit::Colour kYellow{255, 255, 0};
 constexpr double kSpinsLeftPoints = 24, kBoardPoints = 18;
-constexpr int kSpinsLeftWidth = 1000, kSpinsLeftHeight = 600;  // room for "10" at 24 points
 }  // namespace
 
-void MainWindow::buildFeatureControls() {
+void MainWindow::buildFeatureControls(toolkit::Ui& ui) {
     namespace ev = engine;
     auto& w = tornel;
 
@@ -40,13 +39,15 @@ void MainWindow::buildFeatureControls() {
     // The number of spins left, beside its banner and centred on it.
     auto& left = w.add(ControlKind::Label, "spinsleft");
     spinsleft.bind(left);
-    left.setFont(Font{"Arial", kSpinsLeftPoints, true, false});
+    const Font leftFont{"Arial", kSpinsLeftPoints, true, false};
+    const toolkit::Size most = ui.measureText(leftFont, "10");
+    left.setFont(leftFont);
     left.setForeColour(kYellow);
     left.setTransparent(true);
     left.setAlignment(Align::Center);
     left.setBounds({ev::kBannerLeft + ev::kSpinsLeftBannerWidth + ev::kSpinsLeftGap,
-                    ev::kBannerTop + (ev::kSpinsLeftBannerHeight - kSpinsLeftHeight) / 2,
-                    kSpinsLeftWidth, kSpinsLeftHeight});
+                    ev::kBannerTop + (ev::kSpinsLeftBannerHeight - most.height) / 2, most.width,
+                    most.height});
     left.setVisible(false);
 
     auto& board = w.add(ControlKind::PictureBox, "multiplyer");
@@ -54,18 +55,20 @@ void MainWindow::buildFeatureControls() {
     board.setBounds({ev::kBoardLeft, ev::kBoardTop, ev::kBoardWidth, ev::kBoardHeight});
     board.setPicture({"multiplyer", 0});
     board.setVisible(false);
-    // Each label fills the width of its window on the board, its text centred.
+    // Each label fills the width of its window on the board, its text centred both ways.
     Ctl* labels[] = {&lblbet, &lblmultiplyer, &lbltotalxby};
     const char* names[] = {"lblbet", "lblmultiplyer", "lbltotalxby"};
+    const Font boardFont{"Arial", kBoardPoints, true, false};
+    const int textHeight = ui.measureText(boardFont, "0").height;
     for (int i = 0; i < 3; ++i) {
         const auto& bw = ev::kBoardWindows[i];
         auto& l = w.add(ControlKind::Label, names[i], 0, &board);
         labels[i]->bind(l);
-        l.setFont(Font{"Arial", kBoardPoints, true, false});
+        l.setFont(boardFont);
         l.setForeColour(kYellow);
         l.setTransparent(true);
         l.setAlignment(Align::Center);
-        l.setBounds({bw.left, bw.top, bw.width, bw.height});
+        l.setBounds({bw.left, bw.top + (bw.height - textHeight) / 2, bw.width, textHeight});
         l.setVisible(false);
     }
 

@@ -27,7 +27,6 @@ void Machine::load() {
 
     c.sounds.loadsoundbank();
     record.loadrecord();
-    takewin.paywaitingwin();
     c.ui.setPointer(toolkit::Pointer::Default);
 
     c.s.bet.linesplayed = 25;
@@ -45,6 +44,8 @@ void Machine::load() {
     c.sounds.play(Sound::greeting);
 
     outcome.clearoverlays();  // they are hidden already; only the plain-cell picture is new
+    // A win a feature left waiting when the game was cut off is paid once the window is ready.
+    takewin.paywaitingwin();
 }
 
 }  // namespace tornel::machine

@@ -116,6 +116,7 @@ MainWindow::MainWindow(toolkit::Ui& ui)
       tmrdecidejackpot(ui.createTimer("tmrdecidejackpot", 100)),
       tmrshowjackpot(ui.createTimer("tmrshowjackpot", 100)) {
     buildControls();
+    buildFeatureControls(ui);
 }
 
 toolkit::Control& MainWindow::reel(int k) const {
@@ -236,7 +237,6 @@ void MainWindow::buildControls() {
     nomoney.setVisible(false);
 
     buildButtonPanel();
-    buildFeatureControls();
 }
 
 void MainWindow::buildButtonPanel() {

@@ -80,7 +80,7 @@ struct MainWindow {
 private:
     void buildControls();
     void buildButtonPanel();
-    void buildFeatureControls();
+    void buildFeatureControls(toolkit::Ui& ui);
 };
 
 }  // namespace tornel::machine
