@@ -87,10 +87,9 @@ void TakeWin::takewin() {
 }
 
 void TakeWin::returntogame() {
-    auto& s = c_.s;
     auto& w = c_.w;
     w.tmrlineflash.start();
-    if (s.play.autoplaymode > 0) w.tmrautospin.start();
+    if (c_.s.play.autoplaymode > 0) w.tmrautospin.start();
     for (int i = 1; i <= 6; ++i) w.Lineflash(i).setVisible(false);
     for (int k = 2; k <= 5; ++k) w.reel(k).setVisible(true);
     for (const Ctl* p : {&w.Picture1, &w.Picture2, &w.Picture3, &w.Picture4, &w.Picture5})
@@ -109,13 +108,17 @@ void TakeWin::returntogame() {
     }
     w.lin(26).setVisible(true);
 
-    // A series total still waiting (the payline view hid take win) is offered again, and the
-    // bet buttons stay away until it is taken: a paid spin would clear it.
-    if (s.free.freespintotal > 0 && s.free.freespinmode == 0) {
-        w.panfreespin->setVisible(false);
-        w.takewin->setVisible(true);
-        w.takewin->setEnabled(true);
-    }
+    // The payline view hides take win: a series still waiting gets it back.
+    offertakewin();
+}
+
+bool TakeWin::offertakewin() {
+    const auto& f = c_.s.free;
+    if (f.freespinmode != 0 || f.freespinsplayed == 0) return false;
+    c_.w.panfreespin->setVisible(false);
+    c_.w.takewin->setVisible(true);
+    c_.w.takewin->setEnabled(true);
+    return true;
 }
 
 void TakeWin::paywaitingwin() {

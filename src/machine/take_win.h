@@ -19,6 +19,10 @@ public:
     void returntogame();
     // At start: a win a feature left waiting when the game was cut off goes into the credit.
     void paywaitingwin();
+    // A series that has ended and was not yet taken brings take win back, and keeps the bet
+    // buttons away until it is pressed (a paid spin would clear the total). False when no
+    // series waits.
+    bool offertakewin();
 
 private:
     Context& c_;
