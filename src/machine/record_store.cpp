@@ -151,6 +151,9 @@ void RecordStore::loadrecord() {
 }
 
 void RecordStore::switchslot(int n) {
+    // A win waiting for take win follows the machine, since take win pays whichever player is
+    // current then: the slot left no longer holds it, so it can never be paid twice.
+    if (s.waitingwin != 0) ui_.settings().set(kRecordApp, sectionof(), kWaitingKey, "0");
     s.playerslot = std::to_string(n);
     s.machinepay = 5;
     s.winroll = 0;
@@ -164,6 +167,11 @@ void RecordStore::switchslot(int n) {
     std::string section = sectionof();
     for (const Field& f : kReadOrder)
         if (!readField(ui_.settings(), section, s, f)) s.reelspeed = 1;
+    // A win the slot opened was left waiting when the game was cut off goes into its credit.
+    if (const std::int32_t waiting = storedwaitingwin()) {
+        c_.ledger().payWin(waiting);
+        ui_.settings().set(kRecordApp, section, kWaitingKey, std::to_string(s.waitingwin));
+    }
 }
 
 void RecordStore::saverecord() {

@@ -122,6 +122,26 @@ TEST_F(TakeWinTest, AWinLeftWaitingIsPaidAtTheNextStart) {
     EXPECT_EQ(platform.messages.size(), 1u);
 }
 
+// Take win pays whichever player is current: a waiting win moves with a change of player, and
+// one a slot was left with is paid when that slot is opened. Never twice, never lost.
+TEST_F(TakeWinTest, AWaitingWinIsPaidOnceAcrossAChangeOfPlayer) {
+    platform.store.set("tornelslot", "player3", "bank", "500");
+    platform.store.set("tornelslot", "player3", "waitingwin", "40");
+    machine->record.switchslot(3);
+    EXPECT_EQ(s().bank, 540);
+    EXPECT_EQ(stored("tornelslot", "player3", "waitingwin"), "0");
+
+    seriesOverWith(454);  // saved under slot 3
+    EXPECT_EQ(stored("tornelslot", "player3", "waitingwin"), "454");
+    machine->record.switchslot(1);
+    EXPECT_EQ(stored("tornelslot", "player3", "waitingwin"), "0");
+    ui->clickControl(ctl("takewin"));
+    EXPECT_EQ(s().bank, 10000 + 454);
+    EXPECT_EQ(stored("tornelslot", "player1", "bank"), "10454");
+    EXPECT_EQ(stored("tornelslot", "player1", "waitingwin").value_or("0"), "0");
+    EXPECT_EQ(stored("tornelslot", "player3", "waitingwin"), "0");
+}
+
 TEST_F(TakeWinTest, ADamagedWaitingWinPaysNothing) {
     platform.store.set("tornelslot", "player1", "waitingwin", "-5");
     restart();
