@@ -198,16 +198,13 @@ constexpr int kLandingTile = 4;
 constexpr const char* kGlintBall = "jackpotball21";
 
 // Multiplier: three maps (reels 1, 3 and 5) turned into their multipliers x2, x5 and x10 on a
-// bet of 25: the board reads 25 x 17 = 425. The layout gives the board no place yet; the tool
-// centres it on the place of the button panel, which the feature hides, so the board never
-// covers the multipliers on the reels.
+// bet of 25: the board reads 25 x 17 = 425, in its place over the button panel's.
 constexpr Stops kMultiplierStops{11, 1, 1, 1, 8};
 constexpr std::array kMultiplierCells{CellPicture{2, 9}, CellPicture{7, 10}, CellPicture{14, 11}};
 using tornel::engine::kPanelHeight;
 using tornel::engine::kPanelTop;
 using tornel::engine::kWindowWidth;
-constexpr Rect kBoardPlace{(kWindowWidth - assets::kBoardWidth) / 2,
-                           kPanelTop + (kPanelHeight - assets::kBoardHeight) / 2,
+constexpr Rect kBoardPlace{tornel::engine::kBoardLeft, tornel::engine::kBoardTop,
                            assets::kBoardWidth, assets::kBoardHeight};
 constexpr std::array<const char*, 3> kBoardLabels{"lblbet", "lblmultiplyer", "lbltotalxby"};
 constexpr std::array<const char*, 3> kBoardCaptions{"25", "17", "425"};
@@ -215,7 +212,8 @@ constexpr std::array<const char*, 3> kBoardCaptions{"25", "17", "425"};
 // Free spins: the banners slide in over the place of the button panel. During the series the
 // free-spin strips turn on reels 2 to 4 and the whole of reels 1 and 5 waves (flag frames 19
 // and 20 here).
-constexpr int kBannerLeft = 1600, kBannerTop = 7400;
+using tornel::engine::kBannerLeft;
+using tornel::engine::kBannerTop;
 constexpr Piece kFreeGamesBanner{
     "ctlfrees1",
     0,
@@ -237,11 +235,17 @@ constexpr Piece kCompletedBanner{
     {kBannerLeft, kBannerTop, assets::kCompletedBannerWidth, assets::kCompletedBannerHeight},
     "freespinscompleted1",
     0};
-constexpr Piece kTakeWin{"takewin", 0, ControlKind::CommandButton, {9360, 7560, 1575, 735},
-                         "takewin", 0};
+constexpr Piece kTakeWin{
+    "takewin",
+    0,
+    ControlKind::CommandButton,
+    {tornel::engine::kTakeWinPlace.left, tornel::engine::kTakeWinPlace.top,
+     tornel::engine::kTakeWinPlace.width, tornel::engine::kTakeWinPlace.height},
+    "takewin",
+    0};
 // The spins-left number beside its banner; the layout gives it no place yet, so the tool puts
 // it just right of the banner, centred on it.
-constexpr int kSpinsLeftGap = 150;
+using tornel::engine::kSpinsLeftGap;
 constexpr Stops kFreeSpinStops{2, 5, 12, 3, 13};
 constexpr std::array kFreeSpinCells{CellPicture{1, 19},  CellPicture{2, 19},  CellPicture{3, 19},
                                     CellPicture{13, 20}, CellPicture{14, 20}, CellPicture{15, 20}};

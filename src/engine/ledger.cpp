@@ -13,6 +13,14 @@ void Ledger::payWin(std::int32_t win) {
     a_.bank = addCapped(a_.bank, win);
 }
 
+void Ledger::bookFreeSpin(std::int32_t win) {
+    a_.total = addCapped(a_.total, win);
+}
+
+void Ledger::countSeries() {
+    if (a_.howmanyspins < std::numeric_limits<std::int16_t>::max()) ++a_.howmanyspins;
+}
+
 bool Ledger::insert(std::int32_t cents) {
     if (!canInsert(cents)) return false;
     a_.bank += cents;

@@ -49,6 +49,11 @@ public:
     // reaches the credit with payWin once it is shown.
     void bookSpin(std::int32_t bet, std::int32_t win);
     void payWin(std::int32_t win);
+    // A free spin that stands: nothing is bet, the win counts as won; it reaches the credit with
+    // the series total.
+    void bookFreeSpin(std::int32_t win);
+    // A free-spin series won, counted up to the largest its 16-bit statistic holds.
+    void countSeries();
     // Whether the credit can take this much money put in.
     bool canInsert(std::int32_t cents) const { return a_.bank <= kLargest - cents; }
     // Money put in by coins or a note; false, and nothing booked, when the credit cannot take

@@ -3,9 +3,11 @@
 
 #include <array>
 
+#include "machine/free_spins.h"
 #include "machine/jackpot_meters.h"
 #include "machine/record_store.h"
 #include "machine/reel_animation.h"
+#include "machine/scatters.h"
 
 namespace tornel::machine {
 
@@ -41,44 +43,72 @@ std::optional<Sound> winsoundof(std::int32_t win) {
     return kBiggestWinSound;
 }
 
-EndOfSpin::EndOfSpin(Context& c, ReelAnimation& reels, JackpotMeters& meters, RecordStore& record)
-    : c_(c), reels_(reels), meters_(meters), record_(record) {}
+EndOfSpin::EndOfSpin(Context& c, ReelAnimation& reels, JackpotMeters& meters, RecordStore& record,
+                     FreeSpins& freespins, Scatters& scatters)
+    : c_(c),
+      reels_(reels),
+      meters_(meters),
+      record_(record),
+      freespins_(freespins),
+      scatters_(scatters) {}
 
 void EndOfSpin::evaluatespin(const engine::Spin& spin) {
     auto& s = c_.s;
     auto& w = c_.w;
+    const bool freespin = s.free.freespinmode != 0;
     if (s.reelspeed == 0) s.reelspeed = 1;
+    if (!freespin) s.free.freespintotal = 0;
     s.spin.spinwin = spin.evaluation.win;
     s.spin.linewon = spin.evaluation.linewon;
     s.spin.linekind = spin.evaluation.linekind;
     s.spin.linecursor = static_cast<std::int16_t>(s.bet.linesplayed + 1);
     if (s.spin.spinwin > 0) s.counter.counterstep = 1;
-    c_.ledger().bookSpin(engine::Bet{s.bet.linesplayed, s.bet.coinsperline}.total(),
-                         s.spin.spinwin);
+    if (freespin)
+        c_.ledger().bookFreeSpin(s.spin.spinwin);
+    else
+        c_.ledger().bookSpin(engine::Bet{s.bet.linesplayed, s.bet.coinsperline}.total(),
+                             s.spin.spinwin);
 
-    reels_.spinreels();
+    if (s.free.freespins > 1)
+        reels_.spinfreereels();
+    else
+        reels_.spinreels();
     w.tmrtick.start();
 
-    if (auto sound = winsoundof(s.spin.spinwin)) c_.sounds.play(*sound);
+    if (!freespin) {
+        if (auto sound = winsoundof(s.spin.spinwin)) c_.sounds.play(*sound);
 
-    c_.ui.doevents();
-    // The logo on reel 3 lights up as a bell when its toss made it live.
-    if (int cell = s.spin.outcome.jackpotcell[3]; cell >= 7 && cell <= 9) {
-        auto& f = w.flasher(cell);
-        f.setPicture({"morphing", s.spin.outcome.logotoss == 1 ? 1 : 8});
-        f.setVisible(true);
-    }
+        c_.ui.doevents();
+        // The logo on reel 3 lights up as a bell when its toss made it live.
+        if (int cell = s.spin.outcome.jackpotcell[3]; cell >= 7 && cell <= 9) {
+            auto& f = w.flasher(cell);
+            f.setPicture({"morphing", s.spin.outcome.logotoss == 1 ? 1 : 8});
+            f.setVisible(true);
+        }
 
-    w.tmrtick.start();
-    s.play.autopause = 15;
-    if (s.spin.spinwin > 0) w.tmrlineflash.start();
-    for (int line = 1; line <= s.bet.linesplayed; ++line) {
-        if (s.spin.linekind[line] >= 2) {
-            w.tmrlineflash.start();
-            if (s.spin.outcome.flagsum()[line] >= 1) w.Timer4.start();
+        // The wild on reels 1 and 5: the series is awarded, and this spin is its first.
+        if (s.spin.outcome.wildreels > 1) freespins_.freespinstart();
+
+        w.tmrtick.start();
+        s.play.autopause = 15;
+        if (s.spin.spinwin > 0) w.tmrlineflash.start();
+        if (s.spin.outcome.scattercount > 1) w.Timerscatters.start();
+        // Three maps or more: the multiply feature finishes the spin and settles its credit.
+        if (s.spin.outcome.scattercount > 2) {
+            scatters_.multiplystart();
+            return;
+        }
+        for (int line = 1; line <= s.bet.linesplayed; ++line) {
+            if (s.spin.linekind[line] >= 2) {
+                w.tmrlineflash.start();
+                if (s.spin.outcome.flagsum()[line] >= 1) w.Timer4.start();
+            }
         }
     }
-    closepaidspin();
+    if (s.free.freespinmode != 0)
+        freespins_.freespinbookkeeping();
+    else
+        closepaidspin();
 }
 
 void EndOfSpin::closepaidspin() {

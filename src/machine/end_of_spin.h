@@ -12,10 +12,13 @@ namespace tornel::machine {
 class ReelAnimation;
 class JackpotMeters;
 class RecordStore;
+class FreeSpins;
+class Scatters;
 
 class EndOfSpin {
 public:
-    EndOfSpin(Context& c, ReelAnimation& reels, JackpotMeters& meters, RecordStore& record);
+    EndOfSpin(Context& c, ReelAnimation& reels, JackpotMeters& meters, RecordStore& record,
+              FreeSpins& freespins, Scatters& scatters);
     void evaluatespin(const engine::Spin& spin);
     void closepaidspin();
 
@@ -24,6 +27,8 @@ private:
     ReelAnimation& reels_;
     JackpotMeters& meters_;
     RecordStore& record_;
+    FreeSpins& freespins_;
+    Scatters& scatters_;
 };
 
 // The win sound of a paid spin's win in cents; none for no win.

@@ -11,15 +11,19 @@ Machine::Machine(toolkit::Ui& ui)
       exit(c, record, display),
       reels(c, credit),
       counter(c, credit),
-      endofspin(c, reels, meters, record),
+      takewin(c, credit, record),
+      scatters(c, credit, record, takewin),
+      freespins(c, record),
+      endofspin(c, reels, meters, record, freespins, scatters),
       outcome(c, endofspin, exit.endedFlag()),
       spinstart(c, credit, outcome),
       lineflash(c),
-      returntogame(c),
       viewer(c),
       autoplay(c, spinstart),
       respin(c),
-      menu(c) {}
+      menu(c) {
+    autoplay.takewin = [this] { takewin.takewin(); };
+}
 
 void Machine::load() {
     auto& w = c.w;
@@ -47,6 +51,8 @@ void Machine::load() {
     c.sounds.play(Sound::greeting);
 
     outcome.clearoverlays();  // they are hidden already; only the plain-cell picture is new
+    // A win a feature left waiting when the game was cut off is paid once the window is ready.
+    takewin.paywaitingwin();
 }
 
 }  // namespace tornel::machine

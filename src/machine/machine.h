@@ -7,6 +7,7 @@
 #include "machine/display_mode.h"
 #include "machine/end_of_spin.h"
 #include "machine/exit.h"
+#include "machine/free_spins.h"
 #include "machine/jackpot_meters.h"
 #include "machine/line_flash.h"
 #include "machine/menu_opening.h"
@@ -15,8 +16,9 @@
 #include "machine/record_store.h"
 #include "machine/reel_animation.h"
 #include "machine/respin.h"
-#include "machine/return_to_game.h"
+#include "machine/scatters.h"
 #include "machine/spin_start.h"
+#include "machine/take_win.h"
 #include "machine/win_counter.h"
 
 namespace tornel::machine {
@@ -44,11 +46,13 @@ public:
     Exit exit;
     ReelAnimation reels;
     WinCounter counter;
+    TakeWin takewin;
+    Scatters scatters;
+    FreeSpins freespins;
     EndOfSpin endofspin;
     OutcomeChain outcome;
     SpinStart spinstart;
     LineFlash lineflash;
-    ReturnToGame returntogame;
     PaylineViewer viewer;
     Autoplay autoplay;
     Respin respin;

@@ -40,7 +40,6 @@ constexpr std::array kMeters{
     MeterLayout{"lblmajor", 6437, 500, 1404, 315, kYellow, 12, Align::Left, true},
     MeterLayout{"lblminor", 9789, 500, 1020, 315, kLightBlue, 12, Align::Left, true},
     // Free spins still to come, over the place of the hidden button panel.
-    MeterLayout{"spinsleft", 7000, 7560, 0, 0, kYellow, 24, Align::Left, false},
 };
 
 struct PictureLayout {
@@ -118,6 +117,7 @@ MainWindow::MainWindow(toolkit::Ui& ui)
       tmrdecidejackpot(ui.createTimer("tmrdecidejackpot", 100)),
       tmrshowjackpot(ui.createTimer("tmrshowjackpot", 100)) {
     buildControls();
+    buildFeatureControls(ui);
 }
 
 toolkit::Control& MainWindow::reel(int k) const {
@@ -195,8 +195,8 @@ void MainWindow::buildControls() {
         seg.setVisible(false);
     }
 
-    Ctl* meters[] = {&PANELBANK,     &Lblcredit, &LABWIN,   &lblwin,   &lbllast,
-                     &Lblcurrentwin, &lblgrand,  &lblmajor, &lblminor, &spinsleft};
+    Ctl* meters[] = {&PANELBANK,     &Lblcredit, &LABWIN,   &lblwin,  &lbllast,
+                     &Lblcurrentwin, &lblgrand,  &lblmajor, &lblminor};
     for (std::size_t i = 0; i < kMeters.size(); ++i) {
         const auto& m = kMeters[i];
         auto& l = w.add(ControlKind::Label, m.name);

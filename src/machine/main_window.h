@@ -68,8 +68,11 @@ struct MainWindow {
     CtlArray<6> play;  // the hidden spin commands
     Ctl coinsin, notes, autoplayon, autoplayoff, btnoptions, doublebutton, dollar1, halfcoin1;
 
-    // Take win and the return button of the payline view.
+    // The reel features: take win, return to game, the free-spin banners with the number of
+    // spins left, and the multiplier board with its three labels.
     Ctl takewin, Btnreturn2game;
+    Ctl ctlfrees1, ctrlfreesleft1, spinsleft, freespinscompleted1;
+    Ctl multiplyer, lblbet, lblmultiplyer, lbltotalxby;
 
     // The window's timers, created in this order: of two due at once, the first ticks first.
     Tmr tmrshowbuttons, tmrcoins, tmrtick, tmrautospin, Timerrespin, tmrlineflash, Timerscatters,
@@ -78,6 +81,7 @@ struct MainWindow {
 private:
     void buildControls();
     void buildButtonPanel();
+    void buildFeatureControls(toolkit::Ui& ui);
 };
 
 }  // namespace tornel::machine

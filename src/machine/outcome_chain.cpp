@@ -2,6 +2,7 @@
 // is reset as for a fresh spin, so only the outcome that stands is ever shown.
 #include "machine/outcome_chain.h"
 
+#include "engine/features.h"
 #include "engine/layout.h"
 #include "engine/paylines.h"
 #include "machine/end_of_spin.h"
@@ -15,7 +16,8 @@ void OutcomeChain::choosereel1() {
     auto& s = c_.s;
     const engine::Bet bet{s.bet.linesplayed, s.bet.coinsperline};
     const engine::Spin spin = engine::spin(
-        c_.random, bet, s.machinepay, engine::DrawMode{},
+        c_.random, bet, s.machinepay,
+        engine::seriesDrawMode(s.free.freespins, s.free.freespinmode != 0),
         [this] {
             spinreset();
             c_.ui.doevents();
@@ -39,12 +41,14 @@ void OutcomeChain::spinreset() {
     w.tmrlineflash.stop();
     w.Timerscatters.stop();
     w.tmrtick.stop();
+    c_.s.scatter.morphframe = 0;
     for (int line = 1; line <= engine::kLines; ++line) w.lin(line).setVisible(true);
     w.Timerrespin.stop();
     for (int i = 1; i <= 6; ++i) w.Lineflash(i).setVisible(false);
     w.lin(26).setVisible(true);  // line 1's second marker, which its flash may have left hidden
     c_.ui.doevents();
-    clearoverlays();
+    // During a series the overlays stay: the wild animation keeps reels 1 and 5 covered.
+    if (c_.s.free.freespins < 1) clearoverlays();
     c_.ui.doevents();
 }
 

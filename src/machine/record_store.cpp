@@ -16,6 +16,9 @@ namespace {
 
 constexpr const char* kRecordApp = "tornelslot";
 constexpr const char* kJackpotApp = "allslot";
+// Won and shown but not yet credited when the record was saved; written only once a feature
+// has had money waiting, so a record that never had any keeps its 18 keys.
+constexpr const char* kWaitingKey = "waitingwin";
 
 // A stored number in the variable's width: plain decimal with an optional minus sign. Anything
 // else (empty, not a number, too big for the width) is no value.
@@ -148,6 +151,9 @@ void RecordStore::loadrecord() {
 }
 
 void RecordStore::switchslot(int n) {
+    // A win waiting for take win follows the machine, since take win pays whichever player is
+    // current then: the slot left no longer holds it, so it can never be paid twice.
+    if (s.waitingwin != 0) ui_.settings().set(kRecordApp, sectionof(), kWaitingKey, "0");
     s.playerslot = std::to_string(n);
     s.machinepay = 5;
     s.winroll = 0;
@@ -161,6 +167,11 @@ void RecordStore::switchslot(int n) {
     std::string section = sectionof();
     for (const Field& f : kReadOrder)
         if (!readField(ui_.settings(), section, s, f)) s.reelspeed = 1;
+    // A win the slot opened was left waiting when the game was cut off goes into its credit.
+    if (const std::int32_t waiting = storedwaitingwin()) {
+        c_.ledger().payWin(waiting);
+        ui_.settings().set(kRecordApp, section, kWaitingKey, std::to_string(s.waitingwin));
+    }
 }
 
 void RecordStore::saverecord() {
@@ -173,8 +184,20 @@ void RecordStore::saverecord() {
                                    : std::to_string(*b.i32);
         store.set(f.app, section, f.key, text);
     }
+    if (s.waitingwin != 0 || store.get(kRecordApp, section, kWaitingKey))
+        store.set(kRecordApp, section, kWaitingKey, std::to_string(s.waitingwin));
     // One commit writes the whole record; a failure leaves the game playing on what is in memory.
     store.commit();
+}
+
+std::int32_t RecordStore::storedwaitingwin() {
+    const std::string section = sectionof();
+    const std::optional<std::string> text = ui_.settings().get(kRecordApp, section, kWaitingKey);
+    if (!text) return 0;
+    const std::optional<std::int32_t> v = parseNumber<std::int32_t>(*text);
+    if (v && *v >= 0) return *v;
+    reportDamaged(section, Field{kRecordApp, kWaitingKey}, *text, 0);
+    return 0;
 }
 
 void RecordStore::clearrecord() {

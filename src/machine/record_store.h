@@ -19,6 +19,9 @@ public:
     void switchslot(int n);
     void saverecord();
     void clearrecord();
+    // The win a feature left waiting in the current slot when the game last stopped; 0 for none
+    // or a damaged value.
+    std::int32_t storedwaitingwin();
     void showrecord();
 
 private:

@@ -38,28 +38,35 @@ void SpinStart::play(int index) {
     c_.ui.doevents();
     w.autoplayon->setEnabled(false);
 
-    c_.sounds.play(Sound::spinStart);
-    s.spin.outcome.scattercount = 0;
-    s.play.ticks = 0;
-    s.spin.linecursor = 0;
-    s.play.tickcount = 0;
-    for (int k = 1; k <= 5; ++k) w.reel(k).setVisible(true);
-    for (int k = 2; k <= 4; ++k) w.reelfree(k).setVisible(false);
-    outcome_.clearoverlays();
-    s.counter.countershown = 0;
+    // A free spin of a series: nothing is set, tested or taken.
+    const bool freespin = s.free.freespinmode != 0;
+    if (!freespin) {
+        c_.sounds.play(Sound::spinStart);
+        s.spin.outcome.scattercount = 0;
+        s.play.ticks = 0;
+        s.scatter.morphframe = 0;
+        s.spin.linecursor = 0;
+        s.play.tickcount = 0;
+        for (int k = 1; k <= 5; ++k) w.reel(k).setVisible(true);
+        for (int k = 2; k <= 4; ++k) w.reelfree(k).setVisible(false);
+        outcome_.clearoverlays();
+        s.free.freespintotal = 0;
+        s.counter.countershown = 0;
 
-    s.bet.coinsperline = static_cast<std::int16_t>(engine::kCoinsPerLine[index]);
-    if (credit_.totalbet() > s.bank) {
-        c_.sounds.play(Sound::betRefused);
-        w.pannomoney->setVisible(true);
-        w.coinsin->setEnabled(true);
-        w.notes->setEnabled(true);
-        enableAll(w.pplay, true);
-        enableAll(w.payline, true);
-        s.play.autoplaymode = 0;
-        return;
+        if (s.free.freespinsplayed >= s.free.freespins)
+            s.bet.coinsperline = static_cast<std::int16_t>(engine::kCoinsPerLine[index]);
+        if (credit_.totalbet() > s.bank) {
+            c_.sounds.play(Sound::betRefused);
+            w.pannomoney->setVisible(true);
+            w.coinsin->setEnabled(true);
+            w.notes->setEnabled(true);
+            enableAll(w.pplay, true);
+            enableAll(w.payline, true);
+            s.play.autoplaymode = 0;
+            return;
+        }
+        w.pannomoney->setVisible(false);
     }
-    w.pannomoney->setVisible(false);
 
     w.coinsin->setEnabled(false);
     enableAll(w.pplay, false);
@@ -71,11 +78,13 @@ void SpinStart::play(int index) {
     w.Timer4.stop();
     w.doublebutton->setEnabled(false);
 
-    w.LABWIN->setCaption("          Good Luck");
-    w.lblwin->setCaption(" ");
-    w.lbllast->setCaption(std::to_string(credit_.totalbet()));
-    credit_.showcredit();
-    w.Timerwincounter.stop();
+    if (!freespin) {
+        w.LABWIN->setCaption("          Good Luck");
+        w.lblwin->setCaption(" ");
+        w.lbllast->setCaption(std::to_string(credit_.totalbet()));
+        credit_.showcredit();
+        w.Timerwincounter.stop();
+    }
     s.spin.outcome.scattercell.fill(0);
     s.spin.linekind.fill(0);
 
@@ -97,6 +106,7 @@ void SpinStart::play(int index) {
 void SpinStart::keypress(int& key) {
     auto& w = c_.w;
     auto& s = c_.s;
+    if (s.free.freespinmode != 0) return;
     if (credit_.totalbet() > s.bank) {
         c_.sounds.play(Sound::betRefused);
         w.pannomoney->setVisible(true);

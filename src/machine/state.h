@@ -20,6 +20,9 @@ struct PlayerRecord : engine::Account {
     std::int16_t soundonoff = 0;  // -1 on, 0 off
     std::int16_t winroll = 0;     // 1 win counter on, 0 off
     std::int16_t machinepay = 0;  // payout level 5, 3 or 2; 0 is taken as 5
+    // Won and shown but not yet in the credit: a series total before take win, a spin's win
+    // and its multipliers before the board closes. Kept on disk so a crash cannot lose it.
+    std::int32_t waitingwin = 0;
 };
 
 // Credit and bets: the bet and the coin insertion under way.
@@ -46,6 +49,17 @@ struct FreeSpinState {
     std::int16_t freespinmode = 0;
     std::int16_t freespins = 0;        // spins of the running series: 10, or 0 when none
     std::int16_t freespinsplayed = 0;  // the entering spin counts as the first
+    std::int32_t freespintotal = 0;    // the series total, credited by take win
+    std::int16_t bannerticks = 0, bannerblink = 0;
+};
+
+// The map animation and the multiply-your-bet feature.
+struct ScatterState {
+    std::array<std::int16_t, 6> reelmult{};  // per reel, the multiplier of its map; 0 for none
+    std::array<std::int16_t, 16> multpic{};  // per cell, the ball picture of its multiplier
+    std::int32_t multwin = 0;
+    std::int16_t multactive = 0;  // 1 once the multipliers are drawn, until the board closes
+    std::int16_t morphframe = 0;  // 1 to 7, the map's frame
 };
 
 // Winning-line flash: how long the current line has been shown and which half of the blink
@@ -80,6 +94,7 @@ struct GameState : PlayerRecord {
     SpinState spin;
     FreeSpinState free;
     LineFlashState flash;
+    ScatterState scatter;
     CounterState counter;
     PlayState play;
     DisplayState display;

@@ -49,6 +49,21 @@ void WinCounter::timerwincounter() {
     auto& n = c_.s.counter;
     const std::int32_t win = c_.s.spin.spinwin;
     c_.ui.doevents();
+    if (c_.s.free.freespinmode != 0) {
+        // During a series nothing rolls: the total and this spin's win show at once, and the
+        // next free spin is queued.
+        const std::int32_t total = c_.s.free.freespintotal;
+        w.LABWIN->setCaption(std::to_string(total));
+        w.lblwin->setCaption(moneytext(total));
+        w.Timerwincounter.stop();
+        w.Lblcurrentwin->setCaption(std::to_string(win));
+        n.countershown = 0;
+        n.counterstep = 0;
+        w.takewin->setEnabled(false);
+        c_.ui.doevents();
+        w.Timerrespin.start();
+        return;
+    }
     if (c_.s.winroll == 0) n.countershown = win;
     n.countershown += n.counterstep;
     n.counterstep = counterstepof(n.countershown);
@@ -69,11 +84,18 @@ void WinCounter::timer4() {
     ++n.wildframe;
     if (n.wildframe > kLastWildFrame || n.wildframe < kFirstWildFrame)
         n.wildframe = kFirstWildFrame;
+    const toolkit::PictureRef flag{"ImageList1", n.wildframe};
+    if (c_.s.free.freespins >= 1) {
+        // During a series the whole of reels 1 and 5 waves as wild.
+        for (int cell : {1, 2, 3, 13, 14, 15}) {
+            c_.w.flasher(cell).setPicture(flag);
+            c_.w.flasher(cell).setVisible(true);
+        }
+        return;
+    }
     const auto& o = c_.s.spin.outcome;
-    if (int cell = o.wildcell[1]; cell >= 1 && cell <= 3)
-        c_.w.flasher(cell).setPicture({"ImageList1", n.wildframe});
-    if (int cell = o.wildcell[5]; cell >= 13 && cell <= 15)
-        c_.w.flasher(cell).setPicture({"ImageList1", n.wildframe});
+    if (int cell = o.wildcell[1]; cell >= 1 && cell <= 3) c_.w.flasher(cell).setPicture(flag);
+    if (int cell = o.wildcell[5]; cell >= 13 && cell <= 15) c_.w.flasher(cell).setPicture(flag);
 }
 
 }  // namespace tornel::machine

@@ -84,6 +84,16 @@ TEST(Ledger, BooksSpinsInsertionsAndMeters) {
     EXPECT_EQ((std::array{a.grand, a.major, a.minor}), (std::array{2000050, 200030, 2020}));
 }
 
+TEST(Ledger, SeriesWonStopAtTheLargestCount) {
+    engine::Account a;
+    engine::Ledger ledger(a);
+    ledger.countSeries();
+    EXPECT_EQ(a.howmanyspins, 1);
+    a.howmanyspins = std::numeric_limits<std::int16_t>::max();
+    ledger.countSeries();
+    EXPECT_EQ(a.howmanyspins, std::numeric_limits<std::int16_t>::max());
+}
+
 TEST(Ledger, NothingWrapsAtTheLargestValue) {
     using engine::kLargest;
     struct Case {
@@ -117,6 +127,9 @@ TEST(Ledger, NothingWrapsAtTheLargestValue) {
          [](engine::Ledger& l) { l.growMeters(); }, acct(0, 0, 0, 0, 0, kLargest)},
         {"and stays there", acct(0, 0, 0, 0, 0, kLargest),
          [](engine::Ledger& l) { l.growMeters(); }, acct(0, 0, 0, 0, 0, kLargest)},
+        {"a free spin bets nothing and its win counts up to the top",
+         acct(500, 0, 3, 75, kLargest - 10, 0), [](engine::Ledger& l) { l.bookFreeSpin(65); },
+         acct(500, 0, 3, 75, kLargest, 0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

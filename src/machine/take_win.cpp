@@ -1,0 +1,140 @@
+// Take win and return to game: the series total reaches the credit and the window goes back
+// to ordinary play.
+#include "machine/take_win.h"
+
+#include <cstdio>
+
+#include "engine/paylines.h"
+#include "machine/credit.h"
+#include "machine/money.h"
+#include "machine/record_store.h"
+
+namespace tornel::machine {
+
+TakeWin::TakeWin(Context& c, CreditAndBets& credit, RecordStore& record)
+    : c_(c), credit_(credit), record_(record) {
+    c_.w.takewin->onClick = [this] { takewin(); };
+    c_.w.Btnreturn2game->onClick = [this] { returntogame(); };
+}
+
+void TakeWin::takewin() {
+    auto& s = c_.s;
+    auto& w = c_.w;
+    c_.sounds.play(Sound::winTaken);
+    s.play.keycount = 0;
+    s.free.freespinsplayed = 0;
+    s.free.freespins = 0;
+    s.free.freespinmode = 0;
+    s.counter.countershown = 0;
+    s.counter.counterstep = 0;
+    s.play.ticks = 0;
+
+    const std::int32_t total = s.free.freespintotal;
+    w.LABWIN->setCaption(std::to_string(total));
+    w.lblwin->setCaption(moneytext(total));
+    c_.ledger().payWin(total);
+    credit_.showcredit();
+    s.free.freespintotal = 0;
+    // Autoplay presses take win before every spin: only a total that was waiting is saved.
+    if (total != 0 || s.waitingwin != 0) {
+        s.waitingwin = 0;
+        record_.saverecord();
+    }
+
+    w.spinsleft->setVisible(false);
+    for (int cell = 1; cell <= 15; ++cell) {
+        w.flasher(cell).setPicture({"ImageList1", 12});
+        w.flasher(cell).setVisible(false);
+    }
+    for (int i = 1; i <= 6; ++i) {
+        w.play(i).setEnabled(true);
+        w.pplay(i).setEnabled(true);
+    }
+    for (int i = 1; i <= 5; ++i) w.payline(i).setEnabled(true);
+    w.tmrlineflash.stop();
+    for (int k = 1; k <= 5; ++k) w.reel(k).setVisible(true);
+    for (int k = 2; k <= 4; ++k) w.reelfree(k).setVisible(false);
+    c_.ui.doevents();
+
+    w.freespinscompleted1->setVisible(false);
+    w.panfreespin->setVisible(true);
+    w.autoplayoff->setVisible(true);
+    w.LABLASTBET->setVisible(true);
+    w.lbllast->setVisible(true);
+    w.LABTHISWIN->setVisible(false);
+    w.Lblcurrentwin->setVisible(false);
+    w.notes->setEnabled(true);
+    w.coinsin->setEnabled(true);
+    w.doublebutton->setEnabled(true);
+    w.takewin->setEnabled(false);
+    w.takewin->setVisible(false);
+    w.Timer4.stop();
+
+    if (s.play.autoplaymode > 0) {
+        w.btnoptions->setEnabled(false);
+        w.autoplayoff->setEnabled(true);
+    }
+    if (s.play.autoplaymode != 0) return;
+    w.btnoptions->setEnabled(true);
+    w.autoplayon->setEnabled(true);
+    w.coinsin->setVisible(true);
+    w.coinsin->setEnabled(true);
+    w.notes->setEnabled(true);
+    w.tmrautospin.stop();
+    w.doublebutton->setVisible(true);
+    w.doublebutton->setEnabled(true);
+    w.tornel.setKeyPreview(true);
+}
+
+void TakeWin::returntogame() {
+    auto& w = c_.w;
+    w.tmrlineflash.start();
+    if (c_.s.play.autoplaymode > 0) w.tmrautospin.start();
+    for (int i = 1; i <= 6; ++i) w.Lineflash(i).setVisible(false);
+    for (int k = 2; k <= 5; ++k) w.reel(k).setVisible(true);
+    for (const Ctl* p : {&w.Picture1, &w.Picture2, &w.Picture3, &w.Picture4, &w.Picture5})
+        (*p)->setVisible(true);
+    for (int cell = 1; cell <= 15; ++cell) w.flasher(cell).setVisible(false);
+    w.tornel.setKeyPreview(true);
+    w.panfreespin->setVisible(true);
+    w.Btnreturn2game->setVisible(false);
+    w.LABLASTBET->setVisible(true);
+    w.lbllast->setVisible(true);
+    w.LABTHISWIN->setVisible(false);
+    w.Lblcurrentwin->setVisible(false);
+    for (int line = 1; line <= engine::kLines; ++line) {
+        w.lin(line).setEnabled(false);
+        w.lin(line).setVisible(true);
+    }
+    w.lin(26).setVisible(true);
+
+    // The payline view hides take win: a series still waiting gets it back.
+    offertakewin();
+}
+
+bool TakeWin::offertakewin() {
+    const auto& f = c_.s.free;
+    if (f.freespinmode != 0 || f.freespinsplayed == 0) return false;
+    c_.w.panfreespin->setVisible(false);
+    c_.w.takewin->setVisible(true);
+    c_.w.takewin->setEnabled(true);
+    return true;
+}
+
+void TakeWin::paywaitingwin() {
+    const std::int32_t waiting = record_.storedwaitingwin();
+    if (waiting == 0) return;
+    c_.ledger().payWin(waiting);
+    c_.s.waitingwin = 0;
+    record_.saverecord();
+    credit_.showcredit();
+    std::fprintf(stderr,
+                 "tornelslots: %s won before the game last stopped is added to the credit\n",
+                 moneytext(waiting).c_str());
+    c_.ui.messageBox("The win of " + moneytext(waiting) +
+                         " that was waiting when the game last stopped has been added to your "
+                         "credit.",
+                     "tornelslots", toolkit::MsgIcon::Information, toolkit::MsgButtons::Ok);
+}
+
+}  // namespace tornel::machine

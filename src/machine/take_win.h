@@ -1,0 +1,33 @@
+// Take win and return to game: collecting a series total, and coming back to the reels from
+// the payline view and the multiplier board.
+#pragma once
+
+#include "machine/context.h"
+
+namespace tornel::machine {
+
+class CreditAndBets;
+class RecordStore;
+
+class TakeWin {
+public:
+    TakeWin(Context& c, CreditAndBets& credit, RecordStore& record);
+    // Click of `takewin`: the series total into the credit, the reels back to normal play.
+    void takewin();
+    // Click of `Btnreturn2game`: the reels, markers and presentation back after the payline view
+    // or the multiplier board.
+    void returntogame();
+    // At start: a win a feature left waiting when the game was cut off goes into the credit.
+    void paywaitingwin();
+    // A series that has ended and was not yet taken brings take win back, and keeps the bet
+    // buttons away until it is pressed (a paid spin would clear the total). False when no
+    // series waits.
+    bool offertakewin();
+
+private:
+    Context& c_;
+    CreditAndBets& credit_;
+    RecordStore& record_;
+};
+
+}  // namespace tornel::machine
