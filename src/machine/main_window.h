@@ -59,7 +59,6 @@ struct MainWindow {
     // Meters of the top bar.
     Ctl PANELBANK, Lblcredit, LABWIN, lblwin, lbllast, Lblcurrentwin, lblgrand, lblmajor, lblminor;
     Ctl LABLASTBET, LABTHISWIN, Image2, btnopenmenu, menupic, pannomoney;
-    Ctl spinsleft;  // free spins still to come
 
     // The button panel.
     Ctl panfreespin;

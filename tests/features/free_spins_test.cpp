@@ -39,7 +39,9 @@ TEST_F(FreeSpinsTest, TheWildsOnReelsOneAndFiveAwardTenSpinsCountingTheEnteringO
     EXPECT_EQ(platform.sounds.back().name, "RESOURCE_ID_127");
     EXPECT_TRUE(platform.sounds.back().loop);
 
-    // The banner blinks 200 ms on, 200 ms off, then gives way to the spins left.
+    // The banner blinks 200 ms on, 200 ms off, then gives way to the spins left. The winning
+    // line's flash holds the window 150 ms a tick; its rhythm is tested on its own.
+    timer("tmrlineflash").stop();
     std::vector<bool> blink;
     for (int i = 0; i < 20; ++i) {
         ui->runFor(100);

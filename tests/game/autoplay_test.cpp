@@ -166,6 +166,7 @@ TEST_F(AutoplayTest, RespinPlaysTheNextFreeSpinAfterTheRest) {
     s().free.freespins = 10;
     s().free.freespinsplayed = 3;
     ctl("Lblcurrentwin").setCaption("40");
+    trace.lines.clear();
     s().play.ticks = 0;
     timer("tmrtick").start();
     timer("Timerrespin").start();
@@ -176,7 +177,11 @@ TEST_F(AutoplayTest, RespinPlaysTheNextFreeSpinAfterTheRest) {
     ui->runFor(200);
     EXPECT_EQ(traced("reels").size(), 1u);
     EXPECT_EQ(ctl("spinsleft").caption(), "6");
-    EXPECT_EQ(ctl("Lblcurrentwin").caption(), "");
+    // The last win is cleared as the free spin starts; the spin then shows its own.
+    bool cleared = false;
+    for (const auto& line : traced("caption"))
+        cleared |= line.find("\"control\":\"Lblcurrentwin\",\"text\":\"\"") != std::string::npos;
+    EXPECT_TRUE(cleared);
     EXPECT_FALSE(machine->tornel().keyPreview());
 }
 
