@@ -59,7 +59,8 @@ int runGame(int scale) {
         ui.run();
     }
     if (traceFile) ui.trace().removeSink(traceFile.get());
-    return 0;
+    // The record is saved and the trace written line by line: nothing is left to keep.
+    platform->endProgram(0);
 }
 
 }  // namespace tornel::app

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "sdl/video_start.h"
@@ -288,6 +289,16 @@ void SdlPlatform::windowClosed(toolkit::Window& window) {
     if (it == natives_.end()) return;
     if (it->second.window) SDL_DestroyWindow(it->second.window);
     natives_.erase(it);
+}
+
+void SdlPlatform::endProgram(int status) {
+    display_.restore(mainWindow());
+    for (auto& [w, n] : natives_)
+        if (n.window) SDL_DestroyWindow(n.window);
+    natives_.clear();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);  // the display server hears of it before the process ends
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 toolkit::Size SdlPlatform::measureText(const toolkit::Font& font, std::string_view text) {

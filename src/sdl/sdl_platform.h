@@ -55,6 +55,12 @@ public:
     void setPointer(toolkit::Pointer pointer) override;
     toolkit::Random& random() override { return random_; }
 
+    // Ends the program at once, once everything the player owns is on disk: the desktop gets its
+    // mode back and the windows go, but the sound device is left to the system, since closing it
+    // waits for its buffer to drain (up to 2 s where sound goes through a sound server), and
+    // nothing else is freed, since that shows the player nothing.
+    [[noreturn]] void endProgram(int status);
+
 private:
     // Starts SDL and its text rendering before every other member and ends them after.
     struct Session {
