@@ -16,7 +16,7 @@ namespace tornel::app {
 int runGame(int scale) {
     std::unique_ptr<sdl::SdlPlatform> platform;
     try {
-        platform = std::make_unique<sdl::SdlPlatform>(scale, toolkit::configFolder());
+        platform = std::make_unique<sdl::SdlPlatform>(scale, toolkit::configFolder(), true);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tornelslots: %s\n", e.what());
         return 1;

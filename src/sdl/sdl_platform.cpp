@@ -7,11 +7,13 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
 #include "sdl/video_start.h"
+#include "sdl/window_scale.h"
 #include "toolkit/message_box.h"
 #include "toolkit/ui.h"
 
@@ -37,8 +39,13 @@ SdlPlatform::Session::~Session() {
     SDL_Quit();
 }
 
-SdlPlatform::SdlPlatform(int scale, std::filesystem::path settingsFolder)
-    : scale_(scale), renderer_(fonts_, scale), settings_(std::move(settingsFolder)) {
+// The main window's client area at scale 1.
+constexpr toolkit::Size kMainWindow{820, 602};
+
+SdlPlatform::SdlPlatform(int scale, std::filesystem::path settingsFolder, bool fitDisplay)
+    : scale_(fitDisplay ? scaleForDisplay(scale, kMainWindow) : std::max(scale, 1)),
+      renderer_(fonts_, scale_),
+      settings_(std::move(settingsFolder)) {
     if (const char* d = SDL_GetCurrentVideoDriver()) videoDriver_ = d;
     std::fprintf(stderr, "tornelslots: video driver %s\n", videoDriver_.c_str());
     if (offscreen())

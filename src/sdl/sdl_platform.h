@@ -21,8 +21,11 @@ namespace tornel::sdl {
 // desktop's opener for web addresses.
 class SdlPlatform final : public toolkit::Platform {
 public:
-    // Throws std::runtime_error when no video system at all can be started.
-    SdlPlatform(int scale, std::filesystem::path settingsFolder);
+    // Throws std::runtime_error when no video system at all can be started. With fitDisplay the
+    // scale is lowered to the largest at which the main window fits the screen, and a scale of 0
+    // takes that largest.
+    SdlPlatform(int scale, std::filesystem::path settingsFolder, bool fitDisplay = false);
+    int scale() const { return scale_; }
     ~SdlPlatform() override;
 
     const std::string& videoDriver() const { return videoDriver_; }
