@@ -29,6 +29,9 @@ SdlPlatform::Session::Session() {
     // The window model is drawn in software; a GPU-backed window surface would only load the
     // GL stack and triple the memory for nothing.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A click that brings the window to the front also acts: coins, bets and the door need no
+    // second click after switching windows.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     startVideo();
     if (TTF_Init() != 0)
         std::fprintf(stderr, "tornelslots: no text rendering: %s\n", TTF_GetError());
@@ -217,6 +220,11 @@ void SdlPlatform::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
             const toolkit::Window* w = modelOf(e.window.windowID);
             if (!w) return;
             switch (e.window.event) {
+                case SDL_WINDOWEVENT_LEAVE:
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MOVED:
+                    out.push_back({InputEvent::Kind::Leave, w->name()});
+                    return;
                 case SDL_WINDOWEVENT_CLOSE:
                     out.push_back({InputEvent::Kind::Close, w->name()});
                     return;

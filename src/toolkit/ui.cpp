@@ -215,6 +215,13 @@ void Ui::dispatch(const InputEvent& e) {
     }
     Window* w = findWindow(e.window);
     if (!w || !w->visible()) return;
+    if (e.kind == InputEvent::Kind::Leave) {
+        // Nothing is under the pointer any more: no tip may stay up, or show later, for what it
+        // left.
+        if (hover_ && &hover_->window() == w) hover_ = nullptr;
+        if (tip_ && &tip_->window() == w) hideTooltip();
+        return;
+    }
     Window* modal = modalWindow();
     if (e.kind == InputEvent::Kind::Close) {
         if (modal && modal != w) return;  // a message box is up: answer it first
