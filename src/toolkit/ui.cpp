@@ -343,6 +343,8 @@ MsgAnswer Ui::messageBox(std::string_view text, std::string_view title, MsgIcon 
 void Ui::runModal(Window& w) {
     w.setModal(true);
     showWindow(w);
+    // On screen before the loop waits: with no timer running nothing else would draw it.
+    platform_.present(*this);
     auto open = [&] {
         return std::any_of(windows_.begin(), windows_.end(),
                            [&](const auto& p) { return p.get() == &w; });
