@@ -19,7 +19,9 @@ Ui::Ui(Platform& platform)
 
 // A save that fails is told on stderr and in one calm message box; the game plays on.
 void Ui::reportSaveFailure(const std::string& message) {
-    std::fprintf(stderr, "tornelslots: %s\n", message.c_str());
+    std::string line = message;
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    std::fprintf(stderr, "tornelslots: %s\n", line.c_str());
     messageBox(message, "Progress not saved", MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
