@@ -13,7 +13,7 @@ packages=(
   fonts-liberation2 fonts-comic-neue xdg-utils
 )
 if [ "$mode" = test ]; then
-  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool clang-format)
+  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool clang-format python3)
 fi
 
 missing=()

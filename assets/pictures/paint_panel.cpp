@@ -188,9 +188,7 @@ void paintPanelButton(const Canvas& canvas) {
     drawPanelButton(canvas.cr, kPanelButtons[canvas.index], 0, 0, false);
 }
 
-void paintButtonPanel(const Canvas& canvas) {
-    cairo_t* cr = canvas.cr;
-    const double W = canvas.width, H = canvas.height;
+void paintPanelMetal(cairo_t* cr, double W, double H) {
     cairo_rectangle(cr, 0, 0, W, H);
     setLinear(cr, 0, 0, 0, H, {{0.0, hex(0x2E1A78)}, {0.45, hex(0x1C1058)}, {1.0, palette::night}});
     cairo_fill(cr);
@@ -202,6 +200,12 @@ void paintButtonPanel(const Canvas& canvas) {
     cairo_rectangle(cr, 0, H - 30, W, 30);
     setGold(cr, 0, H - 30, 0, H);
     cairo_fill(cr);
+}
+
+void paintButtonPanel(const Canvas& canvas) {
+    cairo_t* cr = canvas.cr;
+    const double W = canvas.width, H = canvas.height;
+    paintPanelMetal(cr, W, H);
     // Each button sits in a dark well; under it the panel shows it pressed.
     for (const PanelButton& b : kPanelButtons) {
         const double pad = 45;

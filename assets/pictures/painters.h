@@ -34,6 +34,8 @@ void paintLineMarker(const Canvas& canvas);  // index 1..25 lit, 26..50 unlit
 // The button panel.
 void paintPanelButton(const Canvas& canvas);  // index = row of kPanelButtons
 void paintButtonPanel(const Canvas& canvas);
+// The button panel's metal (without its buttons) over w x h from the origin.
+void paintPanelMetal(cairo_t* cr, double w, double h);
 void paintDollarCoin(const Canvas& canvas);
 void paintHalfCoin(const Canvas& canvas);
 

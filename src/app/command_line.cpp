@@ -14,15 +14,19 @@ Options parseCommandLine(const std::vector<std::string>& args) {
             std::string v;
             if (a == "--scale") {
                 if (i + 1 >= args.size()) {
-                    o.error = "option '--scale' needs a number from 1 to 4";
+                    o.error = "option '--scale' needs a number from 1 to 4 or 'auto'";
                     return o;
                 }
                 v = args[++i];
             } else {
                 v = a.substr(8);
             }
+            if (v == "auto") {
+                o.scale = 0;
+                continue;
+            }
             if (v.size() != 1 || v[0] < '1' || v[0] > '4') {
-                o.error = "option '--scale' takes a number from 1 to 4, not '" + v + "'";
+                o.error = "option '--scale' takes a number from 1 to 4 or 'auto', not '" + v + "'";
                 return o;
             }
             o.scale = v[0] - '0';
@@ -35,13 +39,16 @@ Options parseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string usageText() {
-    return "Usage: tornelslots [--scale N] [--help] [--version]\n"
+    return "Usage: tornelslots [--scale N|auto] [--help] [--version]\n"
            "\n"
            "A five-reel, 25-line slot machine for the desktop.\n"
            "\n"
-           "  --scale N   draw every window N times larger (1 to 4), for high-resolution screens\n"
-           "  --help      show this help and exit\n"
-           "  --version   show the version and exit\n"
+           "  --scale N     draw every window N times larger (1 to 4), for high-resolution\n"
+           "                screens; a scale too large for the screen is lowered to the largest\n"
+           "                that fits\n"
+           "  --scale auto  the largest scale that fits the screen\n"
+           "  --help        show this help and exit\n"
+           "  --version     show the version and exit\n"
            "\n"
            "Player records are kept in $TORNELSLOTS_CONFIG_DIR, or else in\n"
            "$XDG_CONFIG_HOME/tornelslots (~/.config/tornelslots).\n"

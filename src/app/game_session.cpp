@@ -3,21 +3,25 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "machine/machine.h"
 #include "pictures/picture_bank.h"
 #include "sdl/sdl_platform.h"
 #include "toolkit/config_dir.h"
+#include "toolkit/instance_lock.h"
 #include "toolkit/ui.h"
 #include "windows/side_windows.h"
 
 namespace tornel::app {
 
 int runGame(int scale) {
+    const std::filesystem::path folder = toolkit::configFolder();
     std::unique_ptr<sdl::SdlPlatform> platform;
     try {
-        platform = std::make_unique<sdl::SdlPlatform>(scale, toolkit::configFolder());
+        platform = std::make_unique<sdl::SdlPlatform>(scale, folder, true);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tornelslots: %s\n", e.what());
         return 1;
@@ -29,6 +33,22 @@ int runGame(int scale) {
         std::fprintf(stderr,
                      "tornelslots: there is no display to show the game on (is DISPLAY or "
                      "WAYLAND_DISPLAY set?); set SDL_VIDEODRIVER=offscreen to run it unseen\n");
+        return 1;
+    }
+    // One copy per settings folder; a second one ends before it reads or writes any record.
+    toolkit::InstanceLock lock(folder);
+    if (lock.state() == toolkit::InstanceLock::State::kTaken) {
+        const std::string running =
+            lock.holder() > 0 ? " (process " + std::to_string(lock.holder()) + ")" : "";
+        const std::string who = "tornelslots is already running" + running +
+                                " with the player records in " + folder.string() + ".";
+        const std::string what = "Only one copy can keep them: this one ends.";
+        std::fprintf(stderr, "tornelslots: %s %s\n", who.c_str(), what.c_str());
+        if (!platform->offscreen()) {
+            toolkit::Ui ui(*platform);
+            ui.messageBox(who + "\n" + what, "tornelslots", toolkit::MsgIcon::Exclamation,
+                          toolkit::MsgButtons::Ok);
+        }
         return 1;
     }
     toolkit::Ui ui(*platform);
@@ -61,7 +81,8 @@ int runGame(int scale) {
         ui.run();
     }
     if (traceFile) ui.trace().removeSink(traceFile.get());
-    return 0;
+    // The record is saved and the trace written line by line: nothing is left to keep.
+    platform->endProgram(0);
 }
 
 }  // namespace tornel::app

@@ -7,11 +7,14 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "sdl/video_start.h"
+#include "sdl/window_scale.h"
 #include "toolkit/message_box.h"
 #include "toolkit/ui.h"
 
@@ -27,6 +30,9 @@ SdlPlatform::Session::Session() {
     // The window model is drawn in software; a GPU-backed window surface would only load the
     // GL stack and triple the memory for nothing.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A click that brings the window to the front also acts: coins, bets and the door need no
+    // second click after switching windows.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     startVideo();
     if (TTF_Init() != 0)
         std::fprintf(stderr, "tornelslots: no text rendering: %s\n", TTF_GetError());
@@ -37,8 +43,13 @@ SdlPlatform::Session::~Session() {
     SDL_Quit();
 }
 
-SdlPlatform::SdlPlatform(int scale, std::filesystem::path settingsFolder)
-    : scale_(scale), renderer_(fonts_, scale), settings_(std::move(settingsFolder)) {
+// The main window's client area at scale 1.
+constexpr toolkit::Size kMainWindow{820, 602};
+
+SdlPlatform::SdlPlatform(int scale, std::filesystem::path settingsFolder, bool fitDisplay)
+    : scale_(fitDisplay ? scaleForDisplay(scale, kMainWindow) : std::max(scale, 1)),
+      renderer_(fonts_, scale_),
+      settings_(std::move(settingsFolder)) {
     if (const char* d = SDL_GetCurrentVideoDriver()) videoDriver_ = d;
     std::fprintf(stderr, "tornelslots: video driver %s\n", videoDriver_.c_str());
     if (offscreen())
@@ -210,6 +221,11 @@ void SdlPlatform::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
             const toolkit::Window* w = modelOf(e.window.windowID);
             if (!w) return;
             switch (e.window.event) {
+                case SDL_WINDOWEVENT_LEAVE:
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MOVED:
+                    out.push_back({InputEvent::Kind::Leave, w->name()});
+                    return;
                 case SDL_WINDOWEVENT_CLOSE:
                     out.push_back({InputEvent::Kind::Close, w->name()});
                     return;
@@ -290,6 +306,16 @@ void SdlPlatform::windowClosed(toolkit::Window& window) {
     if (it == natives_.end()) return;
     if (it->second.window) SDL_DestroyWindow(it->second.window);
     natives_.erase(it);
+}
+
+void SdlPlatform::endProgram(int status) {
+    display_.restore(mainWindow());
+    for (auto& [w, n] : natives_)
+        if (n.window) SDL_DestroyWindow(n.window);
+    natives_.clear();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);  // the display server hears of it before the process ends
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 toolkit::Size SdlPlatform::measureText(const toolkit::Font& font, std::string_view text) {

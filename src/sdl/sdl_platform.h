@@ -21,8 +21,11 @@ namespace tornel::sdl {
 // desktop's opener for web addresses.
 class SdlPlatform final : public toolkit::Platform {
 public:
-    // Throws std::runtime_error when no video system at all can be started.
-    SdlPlatform(int scale, std::filesystem::path settingsFolder);
+    // Throws std::runtime_error when no video system at all can be started. With fitDisplay the
+    // scale is lowered to the largest at which the main window fits the screen, and a scale of 0
+    // takes that largest.
+    SdlPlatform(int scale, std::filesystem::path settingsFolder, bool fitDisplay = false);
+    int scale() const { return scale_; }
     ~SdlPlatform() override;
 
     const std::string& videoDriver() const { return videoDriver_; }
@@ -55,6 +58,12 @@ public:
     int lastOpenError() const override { return openError_; }
     void setPointer(toolkit::Pointer pointer) override;
     engine::Random& random() override { return random_; }
+
+    // Ends the program at once, once everything the player owns is on disk: the desktop gets its
+    // mode back and the windows go, but the sound device is left to the system, since closing it
+    // waits for its buffer to drain (up to 2 s where sound goes through a sound server), and
+    // nothing else is freed, since that shows the player nothing.
+    [[noreturn]] void endProgram(int status);
 
 private:
     // Starts SDL and its text rendering before every other member and ends them after.

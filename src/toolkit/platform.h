@@ -20,7 +20,8 @@ class Window;
 
 // Input as the desktop delivers it, addressed to a window; places in twips of its client area.
 struct InputEvent {
-    enum class Kind { MouseDown, MouseUp, MouseMove, KeyPress, Close, Quit };
+    // Leave: the pointer left the window, or the window lost the focus or moved under it.
+    enum class Kind { MouseDown, MouseUp, MouseMove, KeyPress, Close, Quit, Leave };
     InputEvent() = default;
     InputEvent(Kind k, std::string win = {}, int px = 0, int py = 0)
         : kind(k), window(std::move(win)), x(px), y(py) {}

@@ -14,9 +14,9 @@ bool ReportedSettings::commit() {
 }
 
 std::string ReportedSettings::message(const std::string& failure) {
-    return "Your progress cannot be saved: " +
+    return "Your progress cannot be saved:\n" +
            (failure.empty() ? std::string("the settings store refused it") : failure) +
-           ". The game plays on and tries again at every save.";
+           ".\nThe game plays on and tries again at every save.";
 }
 
 }  // namespace tornel::toolkit

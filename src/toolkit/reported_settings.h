@@ -26,7 +26,7 @@ public:
     bool commit() override;
     std::string failure() const override { return inner_.failure(); }
 
-    // The words the player reads when a save fails.
+    // The words the player reads when a save fails, in short lines.
     static std::string message(const std::string& failure);
 
 private:

@@ -163,19 +163,6 @@ std::string fileNameOf(std::string_view app) {
     return settings_text::foldName(app) + ".ini";
 }
 
-// Creates the folder and any missing parent, private to the user.
-bool ensureFolder(const std::filesystem::path& folder) {
-    std::error_code error;
-    if (std::filesystem::is_directory(folder, error)) return true;
-    std::filesystem::path partial;
-    for (const auto& part : folder) {
-        partial /= part;
-        if (std::filesystem::is_directory(partial, error)) continue;
-        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    }
-    return std::filesystem::is_directory(folder, error);
-}
-
 bool writeAll(int fd, std::string_view data) {
     while (!data.empty()) {
         const ssize_t n = ::write(fd, data.data(), data.size());
@@ -222,6 +209,18 @@ int replaceFile(const std::filesystem::path& folder, const std::string& fileName
 }
 
 }  // namespace
+
+bool makeSettingsFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error)) return true;
+    std::filesystem::path partial;
+    for (const auto& part : folder) {
+        partial /= part;
+        if (std::filesystem::is_directory(partial, error)) continue;
+        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    return std::filesystem::is_directory(folder, error);
+}
 
 SettingsFile::SettingsFile(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
@@ -285,7 +284,7 @@ bool SettingsFile::commit() {
         std::any_of(apps_.begin(), apps_.end(), [](const App& a) { return a.changed; });
     failure_.clear();
     if (!anyChanged) return true;
-    if (!ensureFolder(folder_)) {
+    if (!makeSettingsFolder(folder_)) {
         failure_ = "cannot make the folder " + folder_.string() + " (" + std::strerror(errno) + ")";
         return false;
     }

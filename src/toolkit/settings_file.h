@@ -10,6 +10,9 @@
 
 namespace tornel::toolkit {
 
+// Makes the settings folder and any missing parent, private to the user; true when it is there.
+bool makeSettingsFolder(const std::filesystem::path& folder);
+
 // The settings store on Linux: one INI file per application, `<folder>/<app>.ini` with the
 // application name in lower case. A file is read once, on first access to its application, and
 // the game is its only writer afterwards. commit() rewrites each changed file atomically, keeping

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "toolkit/settings_store.h"
 #include "toolkit/trace.h"
 
 namespace tornel::toolkit {
 
-// Passes every read and write to the real store and traces each value written.
+// Passes every read and write to the real store and traces what each commit sends to the disk:
+// one line per value written since the last commit, saying whether the commit saved it.
 class TracedSettings final : public SettingsStore {
 public:
     TracedSettings(SettingsStore& inner, Trace& trace) : inner_(inner), trace_(trace) {}
@@ -15,19 +19,33 @@ public:
     }
     bool set(std::string_view app, std::string_view section, std::string_view key,
              std::string_view value) override {
-        trace_.event("store")
-            .str("app", app)
-            .str("section", section)
-            .str("key", key)
-            .str("value", value);
-        return inner_.set(app, section, key, value);
+        const bool taken = inner_.set(app, section, key, value);
+        if (taken)
+            pending_.push_back(
+                {std::string(app), std::string(section), std::string(key), std::string(value)});
+        return taken;
     }
-    bool commit() override { return inner_.commit(); }
+    bool commit() override {
+        const bool saved = inner_.commit();
+        for (const Pending& p : pending_)
+            trace_.event("store")
+                .str("app", p.app)
+                .str("section", p.section)
+                .str("key", p.key)
+                .str("value", p.value)
+                .flag("saved", saved);
+        pending_.clear();
+        return saved;
+    }
     std::string failure() const override { return inner_.failure(); }
 
 private:
+    struct Pending {
+        std::string app, section, key, value;
+    };
     SettingsStore& inner_;
     Trace& trace_;
+    std::vector<Pending> pending_;
 };
 
 }  // namespace tornel::toolkit

@@ -19,7 +19,9 @@ Ui::Ui(Platform& platform)
 
 // A save that fails is told on stderr and in one calm message box; the game plays on.
 void Ui::reportSaveFailure(const std::string& message) {
-    std::fprintf(stderr, "tornelslots: %s\n", message.c_str());
+    std::string line = message;
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    std::fprintf(stderr, "tornelslots: %s\n", line.c_str());
     messageBox(message, "Progress not saved", MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
@@ -219,6 +221,13 @@ void Ui::dispatch(const InputEvent& e) {
     if (quit && windows_.empty()) return;
     Window* w = quit ? windows_.front().get() : findWindow(e.window);
     if (!w || !w->visible()) return;
+    if (e.kind == InputEvent::Kind::Leave) {
+        // Nothing is under the pointer any more: no tip may stay up, or show later, for what it
+        // left.
+        if (hover_ && &hover_->window() == w) hover_ = nullptr;
+        if (tip_ && &tip_->window() == w) hideTooltip();
+        return;
+    }
     Window::HandlerScope running(*w);
     Window* modal = modalWindow();
     if (quit || e.kind == InputEvent::Kind::Close) {
@@ -347,6 +356,8 @@ void Ui::runModal(Window& w) {
     capture_ = nullptr;
     w.setModal(true);
     showWindow(w);
+    // On screen before the loop waits: with no timer running nothing else would draw it.
+    platform_.present(*this);
     auto open = [&] {
         return std::any_of(windows_.begin(), windows_.end(),
                            [&](const auto& p) { return p.get() == &w; });

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -427,6 +428,36 @@ TEST(ButtonPanel, ShowsEachButtonPressedWhereTheButtonLies) {
         const double raised = meanLuminance(up, w / 2, h / 2, w, h);
         EXPECT_LT(pressed, raised * 0.85);
         EXPECT_GT(pressed, raised * 0.3);
+    }
+}
+
+TEST(ButtonPanel, TheWindowCarriesThePanelOnToItsRightEdge) {
+    // The panel picture stops 16 px short of the window's right edge; the window under it must
+    // go on with the same metal, brushing and trim, not a dark strip. Its brushing repeats every
+    // 8 px, so the strip must look like the panel's last 16 px of plain metal.
+    constexpr int kPanelTop = 6960;  // twips, where the window places the panel
+    auto channels = [](std::uint32_t p) {
+        return std::array<int, 3>{int(p >> 16 & 255), int(p >> 8 & 255), int(p & 255)};
+    };
+    for (int scale : {1, 2}) {
+        SCOPED_TRACE("scale " + std::to_string(scale));
+        const Bitmap panel = renderPicture("panfreespin", scale);
+        const Bitmap window = renderPicture("tornel", scale);
+        const int top = expectedPixels(kPanelTop, scale);
+        const int strip = window.width - panel.width;
+        ASSERT_EQ(strip, 16 * scale);
+        int differing = 0;
+        for (int y = 0; y < window.height - top; ++y)
+            for (int x = panel.width; x < window.width; ++x) {
+                const auto inside = channels(panel.pixels[y * panel.width + x - strip]);
+                const auto beyond = channels(window.pixels[(top + y) * window.width + x]);
+                for (int c = 0; c < 3; ++c)
+                    if (std::abs(inside[c] - beyond[c]) > 6) {
+                        ++differing;
+                        break;
+                    }
+            }
+        EXPECT_LT(differing, (window.height - top) * strip / 50) << differing;
     }
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real game in a real X window: open it, buy credit, spin with the mouse and the space bar,
 # name the player in the options window, leave through the exit image, and check that the record
-# on disk matches what was shown.
+# on disk matches what was shown. A second copy started meanwhile is refused.
 # Skips (exit 77) where Xvfb or xdotool are not installed.
 set -u
 game=$1
@@ -34,6 +34,12 @@ sleep 1
 click() { xdotool mousemove "$1" "$2" mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 0.3; }
 click 530 540   # notes: 50 dollars
 grep -q '"control":"PANELBANK","text":"5000"' "$work/trace.jsonl" || fail "notes gave no credit"
+# A second copy on the same record is refused, names the first, and leaves the record alone.
+record() { cat "$work/config/"*.ini 2>/dev/null | cksum; }
+before=$(record)
+SDL_VIDEODRIVER=offscreen TORNELSLOTS_TRACE= timeout 20 "$game" >"$work/second.log" 2>&1 && fail "a second copy started"
+grep -q "already running (process $game_pid)" "$work/second.log" || fail "the second copy did not name the first: $(cat "$work/second.log")"
+[ "$(record)" = "$before" ] || fail "the second copy changed the record"
 click 62 540    # bet 1 coin on 25 lines: a spin
 sleep 3
 grep -q '"ev":"reels"' "$work/trace.jsonl" || fail "the reels did not spin"

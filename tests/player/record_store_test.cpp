@@ -279,7 +279,9 @@ TEST_F(RecordStoreTest, AStoreThatCannotSaveIsReportedOnceAndTriedAgain) {
     const std::string& text = platform.messages[0].text;
     EXPECT_NE(text.find(platform.store.failure()), std::string::npos) << text;
     EXPECT_EQ(platform.messages[0].icon, toolkit::MsgIcon::Exclamation);
-    EXPECT_EQ(err, "tornelslots: " + text + "\n");
+    std::string line = text;  // the same words on one line
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    EXPECT_EQ(err, "tornelslots: " + line + "\n");
 }
 
 }  // namespace

@@ -227,5 +227,24 @@ TEST_F(DispatchTest, AWindowClosedFromItsOwnHandlerLivesUntilTheHandlerEnds) {
     }
 }
 
+TEST_F(DispatchTest, LeavingTheWindowHidesTheTipAndForgetsTheHover) {
+    Control& exit = image("Image2", {0, 0, 735, 945});
+    exit.setTooltip("EXIT GAME");
+    ui.post({Kind::MouseMove, "main", 300, 300});
+    ui.runFor(700);
+    Control* tip = w.find("~tooltip");
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(tip->visible());
+    ui.post({Kind::Leave, "main"});
+    ui.runFor(100);
+    EXPECT_FALSE(tip->visible());
+    // Back over the control and out again before the tip is due: it never shows.
+    ui.post({Kind::MouseMove, "main", 400, 400});
+    ui.runFor(300);
+    ui.post({Kind::Leave, "main"});
+    ui.runFor(2000);
+    EXPECT_FALSE(tip->visible());
+}
+
 }  // namespace
 }  // namespace tornel::toolkit

@@ -37,6 +37,17 @@ TEST_F(MessageBoxTest, EnterTakesTheDefaultButtonAndEscTheLast) {
     EXPECT_EQ(ui.findWindow("msgbox"), nullptr);  // gone once answered
 }
 
+TEST_F(MessageBoxTest, IsOnScreenBeforeTheFirstInput) {
+    // With no timer running, nothing but the box itself would ever draw it.
+    bool shown = false;
+    platform.onPresent = [&] {
+        const Window* box = ui.findWindow("msgbox");
+        shown = shown || (box && box->visible());
+    };
+    ask(MsgButtons::Ok, [&] { key(13); });
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(MessageBoxTest, ShowsIconTextAndButtonsAndTakesClicks) {
     const Window* seen = nullptr;
     std::string text, icon, second;

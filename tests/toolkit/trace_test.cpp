@@ -76,8 +76,20 @@ TEST_F(TraceFormatTest, EachKindOfEventHasItsFields) {
         {[&] { ui.sounds().play("RESOURCE_ID_127", true); },
          R"j({"t":1234,"ev":"sound","name":"RESOURCE_ID_127","loop":true})j"},
         {[&] { ui.sounds().stop(); }, R"j({"t":1234,"ev":"sound_stop"})j"},
-        {[&] { ui.settings().set("tornelslot", "player1", "bank", "50"); },
-         R"j({"t":1234,"ev":"store","app":"tornelslot","section":"player1","key":"bank","value":"50"})j"},
+        {[&] {
+             ui.settings().set("tornelslot", "player1", "bank", "50");
+             ui.settings().commit();
+         },
+         R"j({"t":1234,"ev":"store","app":"tornelslot","section":"player1","key":"bank","value":"50","saved":true})j"},
+        {[&] {
+             // The store alone, without the game's report of a failed save.
+             platform.store.setCommitResult(false);
+             toolkit::TracedSettings traced(platform.store, ui.trace());
+             traced.set("tornelslot", "player1", "bank", "60");
+             traced.commit();
+             platform.store.setCommitResult(true);
+         },
+         R"j({"t":1234,"ev":"store","app":"tornelslot","section":"player1","key":"bank","value":"60","saved":false})j"},
         {[&] {
              platform.answers.push_back(toolkit::MsgAnswer::Yes);
              ui.messageBox("Sure?\r\n", "Slots_tornel", toolkit::MsgIcon::Question,
@@ -162,9 +174,9 @@ TEST_F(TracedSession, StartUpAndExitAreTracedEndToEnd) {
     EXPECT_TRUE(has(R"j({"t":450,"ev":"input","control":"Image2","event":"click"})j"));
     EXPECT_TRUE(has(R"j({"t":450,"ev":"sound","name":"RESOURCE_ID_130","loop":false})j"));
     EXPECT_TRUE(has(
-        R"j({"t":450,"ev":"store","app":"tornelslot","section":"player1","key":"bank","value":"350"})j"));
+        R"j({"t":450,"ev":"store","app":"tornelslot","section":"player1","key":"bank","value":"350","saved":true})j"));
     EXPECT_TRUE(has(
-        R"j({"t":450,"ev":"store","app":"allslot","section":"player1","key":"minor","value":"0"})j"));
+        R"j({"t":450,"ev":"store","app":"allslot","section":"player1","key":"minor","value":"0","saved":true})j"));
     EXPECT_EQ(traced("store").size(), 36u);  // the record, written by both runs of the exit
 }
 
