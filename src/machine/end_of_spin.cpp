@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "machine/jackpot.h"
 #include "machine/jackpot_meters.h"
 #include "machine/record_store.h"
 #include "machine/reel_animation.h"
@@ -41,14 +42,16 @@ std::optional<Sound> winsoundof(std::int32_t win) {
     return kBiggestWinSound;
 }
 
-EndOfSpin::EndOfSpin(Context& c, ReelAnimation& reels, JackpotMeters& meters, RecordStore& record)
-    : c_(c), reels_(reels), meters_(meters), record_(record) {}
+EndOfSpin::EndOfSpin(Context& c, ReelAnimation& reels, JackpotMeters& meters, RecordStore& record,
+                     Jackpots& jackpot)
+    : c_(c), reels_(reels), meters_(meters), record_(record), jackpot_(jackpot) {}
 
 void EndOfSpin::evaluatespin(const engine::Spin& spin) {
     auto& s = c_.s;
     auto& w = c_.w;
     if (s.reelspeed == 0) s.reelspeed = 1;
     s.spin.spinwin = spin.evaluation.win;
+    s.gamble.riskamount = 0;
     s.spin.linewon = spin.evaluation.linewon;
     s.spin.linekind = spin.evaluation.linekind;
     s.spin.linecursor = static_cast<std::int16_t>(s.bet.linesplayed + 1);
@@ -68,6 +71,8 @@ void EndOfSpin::evaluatespin(const engine::Spin& spin) {
         f.setPicture({"morphing", s.spin.outcome.logotoss == 1 ? 1 : 8});
         f.setVisible(true);
     }
+    // Three jackpot symbols on reels 1 to 3 start the jackpot sequence; the spin goes on.
+    if (s.spin.outcome.jackpotsymbols > 2) jackpot_.startjackpot();
 
     w.tmrtick.start();
     s.play.autopause = 15;

@@ -12,10 +12,12 @@ namespace tornel::machine {
 class ReelAnimation;
 class JackpotMeters;
 class RecordStore;
+class Jackpots;
 
 class EndOfSpin {
 public:
-    EndOfSpin(Context& c, ReelAnimation& reels, JackpotMeters& meters, RecordStore& record);
+    EndOfSpin(Context& c, ReelAnimation& reels, JackpotMeters& meters, RecordStore& record,
+              Jackpots& jackpot);
     void evaluatespin(const engine::Spin& spin);
     void closepaidspin();
 
@@ -24,6 +26,7 @@ private:
     ReelAnimation& reels_;
     JackpotMeters& meters_;
     RecordStore& record_;
+    Jackpots& jackpot_;
 };
 
 // The win sound of a paid spin's win in cents; none for no win.

@@ -8,10 +8,12 @@ Machine::Machine(toolkit::Ui& ui)
       record(c, credit, meters),
       credit(c, record),
       display(c),
-      exit(c, record, display),
+      gamble(c, credit, record),
+      jackpot(c, credit, meters, record),
+      exit(c, record, display, gamble),
       reels(c, credit),
       counter(c, credit),
-      endofspin(c, reels, meters, record),
+      endofspin(c, reels, meters, record, jackpot),
       outcome(c, endofspin, exit.endedFlag()),
       spinstart(c, credit, outcome) {}
 

@@ -6,6 +6,8 @@
 #include "machine/display_mode.h"
 #include "machine/end_of_spin.h"
 #include "machine/exit.h"
+#include "machine/gamble.h"
+#include "machine/jackpot.h"
 #include "machine/jackpot_meters.h"
 #include "machine/outcome_chain.h"
 #include "machine/record_store.h"
@@ -35,6 +37,8 @@ public:
     RecordStore record;
     CreditAndBets credit;
     DisplayMode display;
+    Gamble gamble;
+    Jackpots jackpot;
     Exit exit;
     ReelAnimation reels;
     WinCounter counter;

@@ -34,6 +34,7 @@ void OutcomeChain::choosereel1() {
 
 void OutcomeChain::spinreset() {
     auto& w = c_.w;
+    c_.s.spin.morphframe = 0;
     w.doublebutton->setEnabled(false);
     w.pannomoney->setVisible(false);
     w.tmrlineflash.stop();

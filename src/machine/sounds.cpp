@@ -36,4 +36,12 @@ void Sounds::playWhateverTheSetting(Sound sound) {
     ui_.sounds().play(std::string(resourceOf(sound)));
 }
 
+void Sounds::playLooped(Sound sound) {
+    if (record_.soundonoff == -1) ui_.sounds().play(std::string(resourceOf(sound)), true);
+}
+
+void Sounds::stop() {
+    ui_.sounds().stop();
+}
+
 }  // namespace tornel::machine

@@ -52,6 +52,10 @@ public:
     void play(Sound sound);
     // Plays a sound whatever the setting, for the few the game always lets be heard.
     void playWhateverTheSetting(Sound sound);
+    // Plays a sound over and over, when the player has the sound on, until another replaces it.
+    void playLooped(Sound sound);
+    // Stops the sound playing, whatever the setting.
+    void stop();
 
 private:
     toolkit::Ui& ui_;

@@ -46,6 +46,8 @@ void SpinStart::play(int index) {
     for (int k = 2; k <= 4; ++k) w.reelfree(k).setVisible(false);
     outcome_.clearoverlays();
     s.counter.countershown = 0;
+    s.gamble.carriedwin = 0;
+    s.gamble.riskamount = 0;
 
     s.bet.coinsperline = static_cast<std::int16_t>(engine::kCoinsPerLine[index]);
     if (credit_.totalbet() > s.bank) {
