@@ -33,6 +33,9 @@ void SpinStart::pplaymousedown(int index) {
 void SpinStart::play(int index) {
     auto& w = c_.w;
     auto& s = c_.s;
+    // The spin commands are disabled only while the gamble's panel is open: a bet button, the
+    // space bar or autoplay pressing one then starts nothing.
+    if (!w.play(index).enabled()) return;
     w.pplay(index).setVisible(false);
     c_.ui.doevents();
     w.autoplayon->setEnabled(false);

@@ -57,6 +57,19 @@ TEST_F(GambleTest, OpeningPutsTheWinAtRiskAndTakingAtOnceGivesItBack) {
     EXPECT_FALSE(ctl("doublebutton").enabled());
 }
 
+TEST_F(GambleTest, NoSpinStartsWhileThePanelIsOpen) {
+    openOnWin();
+    const std::int32_t games = s().games;
+    bet(2);           // the bet pictures stay enabled, but the spin command they press does not act
+    ui->runFor(100);  // the tick timer gives the space bar back
+    ui->pressKey(machine->tornel(), 32, " ");
+    ui->runFor(1000);
+    EXPECT_EQ(s().games, games);
+    EXPECT_TRUE(ctl("pandouble").visible());
+    EXPECT_EQ(s().gamble.riskamount, 30);
+    EXPECT_EQ(caption("PANELBANK"), "9975");
+}
+
 TEST_F(GambleTest, WinningCallsRaiseTheAmountAndTakingCreditsIt) {
     struct Draw {
         const char* control;
