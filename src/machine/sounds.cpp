@@ -32,16 +32,16 @@ void Sounds::play(Sound sound) {
     if (record_.soundonoff == -1) playWhateverTheSetting(sound);
 }
 
-void Sounds::playWhateverTheSetting(Sound sound) {
-    ui_.sounds().play(std::string(resourceOf(sound)));
-}
-
 void Sounds::playLooped(Sound sound) {
     if (record_.soundonoff == -1) ui_.sounds().play(std::string(resourceOf(sound)), true);
 }
 
 void Sounds::stop() {
     ui_.sounds().stop();
+}
+
+void Sounds::playWhateverTheSetting(Sound sound) {
+    ui_.sounds().play(std::string(resourceOf(sound)));
 }
 
 }  // namespace tornel::machine

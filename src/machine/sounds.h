@@ -50,12 +50,12 @@ public:
     void loadsoundbank();
     // Plays a sound when the player has the sound on.
     void play(Sound sound);
+    // Plays a sound over and over until another replaces it, when the player has the sound on.
+    void playLooped(Sound sound);
+    // Stops the sound that is playing.
+    void stop();
     // Plays a sound whatever the setting, for the few the game always lets be heard.
     void playWhateverTheSetting(Sound sound);
-    // Plays a sound over and over, when the player has the sound on, until another replaces it.
-    void playLooped(Sound sound);
-    // Stops the sound playing, whatever the setting.
-    void stop();
 
 private:
     toolkit::Ui& ui_;
