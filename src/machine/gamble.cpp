@@ -253,7 +253,7 @@ void Gamble::draw(Call call) {
         return;
     }
     if (engine::callWins(call, card))
-        won(call, card);
+        won(call);
     else
         lost();
     drawing_ = false;
@@ -298,7 +298,7 @@ void Gamble::showresult(const Ctl& result) {
     result->setVisible(true);
 }
 
-void Gamble::won(Call call, Card) {
+void Gamble::won(Call call) {
     auto& s = c_.s;
     auto& g = s.gamble;
     c_.sounds.play(winsoundof(call));

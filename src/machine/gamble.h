@@ -37,7 +37,7 @@ private:
     void draw(engine::Call call);
     void addtohistory(engine::Card card);
     void revealcard(engine::Card card);
-    void won(engine::Call call, engine::Card card);
+    void won(engine::Call call);
     void lost();
     void showstakes();
     void showresult(const Ctl& result);

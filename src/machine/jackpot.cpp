@@ -2,6 +2,8 @@
 // slowing lap to the tile the engine draws, then six seconds of show before play resumes.
 #include "machine/jackpot.h"
 
+#include <utility>
+
 #include "engine/jackpot.h"
 #include "machine/credit.h"
 #include "machine/jackpot_meters.h"
@@ -44,11 +46,11 @@ Jackpots::Jackpots(Context& c, CreditAndBets& credit, JackpotMeters& meters, Rec
     banner.setBounds({engine::kJackpotBannerLeft, engine::kJackpotBannerTop,
                       engine::kJackpotBannerWidth, engine::kJackpotBannerHeight});
     banner.setVisible(false);
-    Ctl* balls[] = {&jackpotball11, &jackpotball21, &jackpotball31};
-    for (Ctl* ball : balls) {
-        const char* name = ball == &jackpotball11   ? "jackpotball11"
-                           : ball == &jackpotball21 ? "jackpotball21"
-                                                    : "jackpotball31";
+    // The ball and its two glint frames, all placed on the ball's tile by the phases.
+    const std::pair<Ctl*, const char*> balls[] = {{&jackpotball11, "jackpotball11"},
+                                                  {&jackpotball21, "jackpotball21"},
+                                                  {&jackpotball31, "jackpotball31"}};
+    for (auto [ball, name] : balls) {
         auto& b = w.tornel.add(ControlKind::Image, name, 0, &frame);
         ball->bind(b);
         b.setBounds({0, 0, engine::kJackpotBallSize, engine::kJackpotBallSize});
