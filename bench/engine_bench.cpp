@@ -1,9 +1,11 @@
 // Paid spins per second of the engine alone: the outcome, its evaluation and the payout check,
-// drawn again until an outcome stands, then booked. One core; goal: at least 1,000,000.
+// drawn again until an outcome stands, then booked. One core; goal: at least 1,000,000. Also the
+// gamble's calls, with what they return on average (a fair gamble returns its stake: 1.0).
 #include <benchmark/benchmark.h>
 
 #include "engine/evaluation.h"
 #include "engine/features.h"
+#include "engine/gamble.h"
 #include "engine/ledger.h"
 #include "engine/random.h"
 
@@ -59,6 +61,22 @@ void PaidSpinsWithFeatures(benchmark::State& state) {
     state.counters["boards_per_1000"] = 1000 * boards / static_cast<double>(state.iterations());
 }
 BENCHMARK(PaidSpinsWithFeatures)->Iterations(5'000'000);
+// One card drawn and settled per call, alternating a colour and a suit call.
+void GambleCalls(benchmark::State& state) {
+    using tornel::engine::Call;
+    tornel::engine::SystemRandom random(20261213);
+    const Call calls[] = {{Call::red}, Call::onSuit(tornel::engine::Card::spades)};
+    double returned = 0;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Call call = calls[i++ % 2];
+        const bool won = tornel::engine::callWins(call, tornel::engine::drawCard(random));
+        returned += won ? tornel::engine::factorOf(call) : 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["return"] = returned / static_cast<double>(state.iterations());
+}
+BENCHMARK(GambleCalls);
 
 }  // namespace
 

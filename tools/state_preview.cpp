@@ -4,9 +4,8 @@
 //   tornel_state_preview STATE OUT.png [scale]
 //
 // The tool builds the real machine and runs its start-up, then sets the state up directly; it
-// never plays the game. Several presentations (the gamble panel, the jackpot ring, the
-// multiplier board and the free-spin banners) are not built into the game yet: for those the tool
-// adds or changes the controls itself and places the pictures where the game will show them, for
+// never plays the game. For presentations that take a whole sequence of play to reach, the tool
+// adds or changes the controls itself and places the pictures where the game shows them, for
 // review. Where the game's layout
 // gives no place yet (the multiplier board, the label beside the spins-left banner), the tool
 // says so beside its choice.
@@ -121,81 +120,14 @@ constexpr std::array kWildCells{CellPicture{1, 13},  CellPicture{2, 14},  CellPi
                                 CellPicture{13, 16}, CellPicture{14, 17}, CellPicture{15, 18}};
 
 // Gamble: a 250-coin win taken to the gamble and won once on red with the ace of hearts; the
-// history row is full, as after five draws or more. Places inside the panel.
-constexpr Piece kGamblePanel{"pandouble", 0, ControlKind::PictureBox, {4080, 1000, 4080, 5880},
-                             "pandouble", 0};
-constexpr std::array kGambleTexts{
-    Text{"risklab",
-         {480, 45, 2895, 540},
-         "Times New Roman",
-         18,
-         kBlue,
-         false,
-         kWhite,
-         Align::Center,
-         "At Risk  500"},
-    Text{"lblsuit",
-         {240, 525, 0, 0},
-         "Comic Sans MS",
-         12,
-         kBlack,
-         true,
-         kRed,
-         Align::Left,
-         "Suit Win = 2000"},
-    Text{"lblblackred",
-         {240, 750, 0, 0},
-         "Comic Sans MS",
-         12,
-         kBlack,
-         true,
-         kRed,
-         Align::Left,
-         "Black/Red Win = 1000"},
-};
-constexpr std::array kGamblePieces{
-    Piece{"suitbet", 1, ControlKind::CommandButton, {240, 1080, 810, 810}, "imagelistcards", 6},
-    Piece{"suitbet", 2, ControlKind::CommandButton, {2680, 1080, 810, 810}, "imagelistcards", 7},
-    Piece{"suitbet", 3, ControlKind::CommandButton, {240, 2640, 810, 810}, "imagelistcards", 8},
-    Piece{"suitbet", 4, ControlKind::CommandButton, {2680, 2640, 810, 810}, "imagelistcards", 9},
-    Piece{
-        "piccardholder", 0, ControlKind::PictureBox, {1080, 1080, 1560, 2355}, "imagelistcards", 1},
-};
-// The colour and take buttons have no picture in the bank: the tool captions them itself.
-constexpr std::array kGambleButtons{
-    Button{"betred", {60, 3480, 1020, 450}, "RED", {192, 0, 0}, kWhite},
-    Button{"cancelbet", {1100, 3480, 1560, 450}, "COLLECT", kWhite, kBlack},
-    Button{"betblack", {2680, 3480, 1020, 450}, "BLACK", kBlack, kWhite},
-};
-constexpr std::array kGambleHistory{
-    Piece{"historypic", 1, ControlKind::CommandButton, {360, 3960, 495, 495}, "imagelistcards", 7},
-    Piece{"historypic", 2, ControlKind::CommandButton, {960, 3960, 495, 495}, "imagelistcards", 9},
-    Piece{"historypic", 3, ControlKind::CommandButton, {1560, 3960, 495, 495}, "imagelistcards", 8},
-    Piece{"historypic", 4, ControlKind::CommandButton, {2160, 3960, 495, 495}, "imagelistcards", 7},
-    Piece{"historypic", 5, ControlKind::CommandButton, {2760, 3960, 495, 495}, "imagelistcards", 6},
-};
-constexpr Text kPastHistory{
-    "Lblpasthistory", {600, 4440, 2535, 300}, "Times New Roman", 15.75, kBlack, false,
-    kWhite,           Align::Center,          "past history"};
-// WIN where it stands when the winning draw's slide has ended.
-constexpr Piece kGambleWin{"gamblewin", 0, ControlKind::PictureBox, {700, 4800, 2250, 450},
-                           "gamblewin", 0};
+// history row is full, as after five draws or more (hearts on the right, the newest).
+constexpr std::int32_t kGambled = 250;
+constexpr std::array<int, 5> kHistorySuits{7, 9, 8, 7, 6};  // imagelistcards' small suits
 
 // Jackpot: the show phase of a grand jackpot, the ball glinting on the grand tile (ring
-// position 4) and the second grand banner. The banner and the ball lie in the frame.
-constexpr Piece kJackpotFrame{
-    "jackpotframe",          0,
-    ControlKind::PictureBox, {974, 1000, assets::kJackpotFrameWidth, assets::kJackpotFrameHeight},
-    "jackpotframe",          0};
-constexpr Piece kJackpotBanner{"jackpotpicture",
-                               0,
-                               ControlKind::PictureBox,
-                               {assets::kJackpotBannerLeft, assets::kJackpotBannerTop,
-                                assets::kJackpotBannerWidth, assets::kJackpotBannerHeight},
-                               "jackpotwin",
-                               10};
+// position 4) and the second grand banner.
 constexpr int kLandingTile = 4;
-constexpr const char* kGlintBall = "jackpotball21";
+constexpr int kGrandBanner = 10;
 
 // Multiplier: three maps (reels 1, 3 and 5) turned into their multipliers x2, x5 and x10 on a
 // bet of 25: the board reads 25 x 17 = 425, in its place over the button panel's.
@@ -368,39 +300,39 @@ void wild(Preview& p) {
 
 void gamble(Preview& p) {
     Machine& m = p.m;
-    Window& w = m.tornel();
     setStops(m, kWinStops);
-    setCredit(m, kCredit - 25);  // the 250 won went back off the credit when the panel opened
-    meters(m, "250", "$ 2.5", "25");
-    m.tornel()("doublebutton").setEnabled(false);
-    Control& panel = add(w, kGamblePanel);
-    panel.setBackColour({0, 0, 192});
-    for (const Text& t : kGambleTexts) add(w, t, &panel);
-    for (const Piece& piece : kGamblePieces) add(w, piece, &panel);
-    for (const Button& b : kGambleButtons) add(w, b, &panel);
-    for (const Piece& piece : kGambleHistory) add(w, piece, &panel);
-    add(w, kPastHistory, &panel);
-    add(w, kGambleWin, &panel);
+    setCredit(m, kCredit - 25 + kGambled);
+    m.s().spin.spinwin = kGambled;
+    m.gamble.doublebuttonmousedown();  // the game's own opening of the panel
+    // Then as after a winning call on red: twice the amount at risk, the ace of hearts, WIN.
+    auto& g = m.gamble;
+    m.s().gamble.riskamount = 2 * kGambled;
+    g.risklab->setCaption("At Risk  " + std::to_string(2 * kGambled));
+    g.lblblackred->setCaption("Black/Red Win = " + std::to_string(4 * kGambled));
+    g.lblsuit->setCaption("Suit Win = " + std::to_string(8 * kGambled));
+    g.piccardholder->setPicture({"cardholder", 1});
+    for (int slot = 1; slot <= 5; ++slot) {
+        g.historypic(slot).setPicture({"suithistory", kHistorySuits[slot - 1]});
+        g.historypic(slot).setVisible(true);
+    }
+    g.gamblewin->move(700, 4800);
+    g.gamblewin->setVisible(true);
 }
 
 void jackpot(Preview& p) {
     Machine& m = p.m;
-    Window& w = m.tornel();
     setStops(m, kWinStops);
     setCredit(m, kCredit - 25 + 250);
     meters(m, "250", "$ 2.5", "25");
     m.tornel()("panfreespin").setVisible(false);
-    Control& frame = add(w, kJackpotFrame);
-    add(w, kJackpotBanner, &frame);
-    const assets::RingTile& tile = assets::kJackpotRing[kLandingTile - 1];
-    add(w,
-        Piece{kGlintBall,
-              0,
-              ControlKind::Image,
-              {tile.ballLeft, tile.ballTop, assets::kJackpotBallSize, assets::kJackpotBallSize},
-              kGlintBall,
-              0},
-        &frame);
+    auto& j = m.jackpot;
+    j.jackpotframe->setVisible(true);
+    j.jackpotpicture->setPicture({"jackpotwin", kGrandBanner});
+    j.jackpotpicture->setVisible(true);
+    const auto& tile = tornel::engine::ringTile(kLandingTile);
+    Control& ball = *j.jackpotball21;  // a glint
+    ball.move(tile.ballLeft, tile.ballTop);
+    ball.setVisible(true);
 }
 
 void multiplier(Preview& p) {

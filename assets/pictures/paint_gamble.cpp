@@ -29,7 +29,7 @@ constexpr double kHistoryTop = 3960, kHistorySize = 495;
 constexpr double kHistoryLefts[] = {360, 960, 1560, 2160, 2760};
 constexpr double kHistoryLabelLeft = 600, kHistoryLabelTop = 4440, kHistoryLabelWidth = 2535,
                  kHistoryLabelHeight = 300;
-constexpr double kResultLeft = 705, kResultTop = 5000, kResultWidth = 2250, kResultHeight = 450;
+constexpr double kResultLeft = 700, kResultTop = 4800, kResultWidth = 2250, kResultHeight = 450;
 }  // namespace gamble
 
 void felt(cairo_t* cr, double W, double H) {
@@ -128,6 +128,25 @@ void paintGamblePanel(const Canvas& canvas) {
            kHistoryLabelHeight + 40);
     // Where WIN or LOSE appears.
     well(cr, kResultLeft - 60, kResultTop - 60, kResultWidth + 120, kResultHeight + 120, 260);
+}
+
+// The gamble's push buttons: index 1 the red call, 2 collect (cancelbet), 3 the black call.
+void paintGambleButton(const Canvas& canvas) {
+    cairo_t* cr = canvas.cr;
+    const double W = canvas.width, H = canvas.height, m = H * 0.06;
+    struct Look {
+        Rgb face;
+        const char* caption;
+        Lettering letters;
+    };
+    const Look looks[] = {
+        {hex(0xC8101C), "RED", {{1, 1, 1}, hex(0xFFE0E0), hex(0x3A0004), H * 0.04, 0}},
+        {hex(0xE8B020), "COLLECT", {{1, 1, 1}, hex(0xFFF4C0), hex(0x402400), H * 0.04, 0}},
+        {hex(0x202028), "BLACK", {{1, 1, 1}, hex(0xD8D8E0), hex(0x000000), H * 0.04, 0}},
+    };
+    const Look& look = looks[(canvas.index >= 1 && canvas.index <= 3 ? canvas.index : 1) - 1];
+    buttonFace(cr, m, m, W - 2 * m, H - 2 * m, look.face, false);
+    drawLettering(cr, look.caption, Face::sans, W / 2, H / 2, W * 0.72, H * 0.42, look.letters);
 }
 
 void paintGambleWin(const Canvas& canvas) {

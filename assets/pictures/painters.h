@@ -64,7 +64,8 @@ void paintJackpotBanner(const Canvas& canvas);  // jackpotwin 1..12
 void paintGamblePanel(const Canvas& canvas);
 void paintGambleWin(const Canvas& canvas);
 void paintGambleLose(const Canvas& canvas);
-void paintCard(const Canvas& canvas);  // imagelistcards 1..24
+void paintGambleButton(const Canvas& canvas);  // 1 red, 2 collect, 3 black
+void paintCard(const Canvas& canvas);          // imagelistcards 1..24
 
 // Buttons and captions.
 void paintExitButton(const Canvas& canvas);

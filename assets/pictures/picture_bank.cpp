@@ -38,6 +38,7 @@ constexpr int kStripHeight = kCell * kStripPictureCells;
 //   linepics        1-25 lit markers of lines 1-25, 26-50 unlit markers of lines 1-25
 //   imagelistcards  1-4 aces of hearts, clubs, diamonds, spades; 5 card back; 6-9 small
 //                   hearts, clubs, diamonds, spades; 10-24 the back peeling off the face
+//                   (cardholder, suitbutton, suithistory: the same, fitted to their controls)
 //   jackpotwin      1-4 MINOR, 5-8 MAJOR, 9-12 GRAND jackpot banner, four sparkle frames
 //   symbol          1-14 the symbols by their codes (strip_symbols.h)
 // Controls of an array that have pictures of their own are named as the control is,
@@ -121,6 +122,14 @@ constexpr Family kFamilies[] = {
     {"gamble", "gamblelose", Kind::single, 0, 0, 2250, 450, paintGambleLose},
     {"imagelistcards", "imagelistcards", Kind::list, 1, 24, 1500, 2295,
      paintCard},  // 100 x 153 pixels
+    // The same cards drawn at the size of the controls that show them: the card holder, the
+    // suit buttons and the history row (suits 6-9 only).
+    {"imagelistcards", "cardholder", Kind::list, 1, 24, 1560, 2355, paintCard},
+    {"imagelistcards", "suitbutton", Kind::list, 6, 9, 810, 810, paintCard},
+    {"imagelistcards", "suithistory", Kind::list, 6, 9, 495, 495, paintCard},
+    {"gamble", "betred", Kind::single, 1, 1, 1020, 450, paintGambleButton},
+    {"gamble", "cancelbet", Kind::single, 2, 2, 1560, 450, paintGambleButton},
+    {"gamble", "betblack", Kind::single, 3, 3, 1020, 450, paintGambleButton},
 };
 
 struct Entry {

@@ -1,5 +1,7 @@
 #include "engine/ledger.h"
 
+#include "engine/jackpot.h"
+
 namespace tornel::engine {
 
 void Ledger::bookSpin(std::int32_t bet, std::int32_t win) {
@@ -33,6 +35,28 @@ void Ledger::growMeters() {
         std::int32_t& m = a_.*g.meter;
         m = m < g.base ? g.base : addCapped(m, g.step);
     }
+}
+
+void Ledger::payJackpot(Jackpot tile, const JackpotPrize& p) {
+    a_.bank = addCapped(a_.bank, p.prize);
+    a_.jackpotbank = addCapped(a_.jackpotbank, p.prize);
+    std::int16_t& won = tile == Jackpot::grand   ? a_.grandwon
+                        : tile == Jackpot::major ? a_.majorwon
+                                                 : a_.minorwon;
+    if (won < std::numeric_limits<std::int16_t>::max()) ++won;
+    a_.*meterOf(p.reset) = baseOf(p.reset);
+}
+
+void Ledger::gambleRaised(std::int32_t from, std::int32_t to) {
+    a_.bank = addCapped(a_.bank, to - from);
+}
+
+void Ledger::gambleLost(std::int32_t risk) {
+    a_.bank -= risk;
+}
+
+void Ledger::gambleTaken(std::int32_t stake, std::int32_t risk) {
+    a_.total = addCapped(a_.total, risk - stake);
 }
 
 }  // namespace tornel::engine

@@ -7,6 +7,9 @@
 
 namespace tornel::engine {
 
+enum class Jackpot;   // jackpot.h
+struct JackpotPrize;  // jackpot.h
+
 // Everything money in the player record, in cents, and the counts of play.
 struct Account {
     std::int32_t bank = 0;            // credit
@@ -61,6 +64,18 @@ public:
     [[nodiscard]] bool insert(std::int32_t cents);
     // Every meter below its base rises to it; the others grow by their step up to kLargest.
     void growMeters();
+
+    // A jackpot the ball decided: the prize reaches the credit and the jackpot money, the count
+    // of the tile's kind grows (it stays put at the largest 16-bit count), and the meter the
+    // prize is recognised by starts again from its base.
+    void payJackpot(Jackpot tile, const JackpotPrize& p);
+
+    // The gamble keeps the amount at risk in the credit until it is lost, so leaving the game
+    // never loses it: a winning call adds what it raised the amount by, a loss takes the amount.
+    void gambleRaised(std::int32_t from, std::int32_t to);
+    void gambleLost(std::int32_t risk);
+    // Taking the amount at risk counts what the gamble added to the stake as won.
+    void gambleTaken(std::int32_t stake, std::int32_t risk);
 
 private:
     Account& a_;

@@ -28,8 +28,10 @@ CreditAndBets::CreditAndBets(Context& c, RecordStore& record) : c_(c), record_(r
 }
 
 void CreditAndBets::showcredit() {
-    // Coins already booked count up on the meters for show.
-    const std::int32_t shown = c_.s.bank - c_.s.bet.coinpending;
+    // Money booked that the meters do not show yet: coins still counting up, the amount at risk
+    // in the gamble, a jackpot prize until its show ends.
+    const std::int32_t shown =
+        c_.s.bank - c_.s.bet.coinpending - c_.s.gamble.held() - c_.s.jackpot.prizeunshown;
     c_.w.PANELBANK->setCaption(std::to_string(shown));
     c_.w.Lblcredit->setCaption(moneytext(shown));
 }

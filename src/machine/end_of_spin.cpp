@@ -4,6 +4,7 @@
 #include <array>
 
 #include "machine/free_spins.h"
+#include "machine/jackpot.h"
 #include "machine/jackpot_meters.h"
 #include "machine/record_store.h"
 #include "machine/reel_animation.h"
@@ -44,13 +45,14 @@ std::optional<Sound> winsoundof(std::int32_t win) {
 }
 
 EndOfSpin::EndOfSpin(Context& c, ReelAnimation& reels, JackpotMeters& meters, RecordStore& record,
-                     FreeSpins& freespins, Scatters& scatters)
+                     FreeSpins& freespins, Scatters& scatters, Jackpots& jackpot)
     : c_(c),
       reels_(reels),
       meters_(meters),
       record_(record),
       freespins_(freespins),
-      scatters_(scatters) {}
+      scatters_(scatters),
+      jackpot_(jackpot) {}
 
 void EndOfSpin::evaluatespin(const engine::Spin& spin) {
     auto& s = c_.s;
@@ -59,6 +61,7 @@ void EndOfSpin::evaluatespin(const engine::Spin& spin) {
     if (s.reelspeed == 0) s.reelspeed = 1;
     if (!freespin) s.free.freespintotal = 0;
     s.spin.spinwin = spin.evaluation.win;
+    s.gamble.riskamount = 0;
     s.spin.linewon = spin.evaluation.linewon;
     s.spin.linekind = spin.evaluation.linekind;
     s.spin.linecursor = static_cast<std::int16_t>(s.bet.linesplayed + 1);
@@ -85,6 +88,8 @@ void EndOfSpin::evaluatespin(const engine::Spin& spin) {
             f.setPicture({"morphing", s.spin.outcome.logotoss == 1 ? 1 : 8});
             f.setVisible(true);
         }
+        // Three jackpot symbols on reels 1 to 3 start the jackpot sequence; the spin goes on.
+        if (s.spin.outcome.jackpotsymbols > 2) jackpot_.startjackpot();
 
         // The wild on reels 1 and 5: the series is awarded, and this spin is its first.
         if (s.spin.outcome.wildreels > 1) freespins_.freespinstart();

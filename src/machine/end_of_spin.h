@@ -14,11 +14,12 @@ class JackpotMeters;
 class RecordStore;
 class FreeSpins;
 class Scatters;
+class Jackpots;
 
 class EndOfSpin {
 public:
     EndOfSpin(Context& c, ReelAnimation& reels, JackpotMeters& meters, RecordStore& record,
-              FreeSpins& freespins, Scatters& scatters);
+              FreeSpins& freespins, Scatters& scatters, Jackpots& jackpot);
     void evaluatespin(const engine::Spin& spin);
     void closepaidspin();
 
@@ -29,6 +30,7 @@ private:
     RecordStore& record_;
     FreeSpins& freespins_;
     Scatters& scatters_;
+    Jackpots& jackpot_;
 };
 
 // The win sound of a paid spin's win in cents; none for no win.

@@ -2,12 +2,13 @@
 #include "machine/exit.h"
 
 #include "machine/display_mode.h"
+#include "machine/gamble.h"
 #include "machine/record_store.h"
 
 namespace tornel::machine {
 
-Exit::Exit(Context& c, RecordStore& record, DisplayMode& display)
-    : c_(c), record_(record), display_(display) {
+Exit::Exit(Context& c, RecordStore& record, DisplayMode& display, Gamble& gamble)
+    : c_(c), record_(record), display_(display), gamble_(gamble) {
     c_.w.Image2->onClick = [this] { shutdown(); };
     c_.w.tornel.onCloseRequest = [this] { requestclose(); };
 }
@@ -21,6 +22,9 @@ void Exit::shutdown() {
     auto& w = c_.w;
     // The exit click is heard whatever the sound setting.
     c_.sounds.playWhateverTheSetting(Sound::click);
+    // Money won and shown is never left behind: an amount at risk is taken as cancelbet takes it.
+    // (A jackpot prize is booked when the ball stops, before its show.)
+    gamble_.takeatrisk();
     record_.saverecord();
     display_.restorescreen();
     w.tmrlineflash.stop();

@@ -9,10 +9,11 @@ namespace tornel::machine {
 
 class RecordStore;
 class DisplayMode;
+class Gamble;
 
 class Exit {
 public:
-    Exit(Context& c, RecordStore& record, DisplayMode& display);
+    Exit(Context& c, RecordStore& record, DisplayMode& display, Gamble& gamble);
     void shutdown();
     void requestclose();
     bool ended() const { return ended_; }
@@ -22,6 +23,7 @@ private:
     Context& c_;
     RecordStore& record_;
     DisplayMode& display_;
+    Gamble& gamble_;
     bool ended_ = false;
     bool unloading_ = false;
     bool closeRequested_ = false;

@@ -14,9 +14,15 @@ void JackpotMeters::growjackpots() {
 }
 
 void JackpotMeters::showjackpots() {
-    c_.w.lblgrand->setCaption(moneytext(c_.s.grand));
-    c_.w.lblmajor->setCaption(moneytext(c_.s.major));
-    c_.w.lblminor->setCaption(moneytext(c_.s.minor));
+    // During the jackpot show the meter won still reads the prize; it starts again at its base
+    // when the show ends.
+    const auto& j = c_.s.jackpot;
+    auto shown = [&](engine::Jackpot which, std::int32_t value) {
+        return moneytext(j.holdmeter && j.meterwon == which ? j.meterbefore : value);
+    };
+    c_.w.lblgrand->setCaption(shown(engine::Jackpot::grand, c_.s.grand));
+    c_.w.lblmajor->setCaption(shown(engine::Jackpot::major, c_.s.major));
+    c_.w.lblminor->setCaption(shown(engine::Jackpot::minor, c_.s.minor));
 }
 
 void JackpotMeters::tmrtick() {

@@ -8,6 +8,8 @@
 #include "machine/end_of_spin.h"
 #include "machine/exit.h"
 #include "machine/free_spins.h"
+#include "machine/gamble.h"
+#include "machine/jackpot.h"
 #include "machine/jackpot_meters.h"
 #include "machine/line_flash.h"
 #include "machine/menu_opening.h"
@@ -43,6 +45,8 @@ public:
     RecordStore record;
     CreditAndBets credit;
     DisplayMode display;
+    Gamble gamble;
+    Jackpots jackpot;
     Exit exit;
     ReelAnimation reels;
     WinCounter counter;

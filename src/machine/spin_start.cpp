@@ -34,6 +34,9 @@ void SpinStart::pplaymousedown(int index) {
 void SpinStart::play(int index) {
     auto& w = c_.w;
     auto& s = c_.s;
+    // The spin commands are disabled only while the gamble's panel is open: a bet button, the
+    // space bar or autoplay pressing one then starts nothing.
+    if (!w.play(index).enabled()) return;
     w.pplay(index).setVisible(false);
     c_.ui.doevents();
     w.autoplayon->setEnabled(false);
@@ -52,6 +55,8 @@ void SpinStart::play(int index) {
         outcome_.clearoverlays();
         s.free.freespintotal = 0;
         s.counter.countershown = 0;
+        s.gamble.carriedwin = 0;
+        s.gamble.riskamount = 0;
 
         if (s.free.freespinsplayed >= s.free.freespins)
             s.bet.coinsperline = static_cast<std::int16_t>(engine::kCoinsPerLine[index]);

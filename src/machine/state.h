@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/evaluation.h"
+#include "engine/jackpot.h"
 #include "engine/ledger.h"
 #include "engine/outcome.h"
 
@@ -59,7 +60,7 @@ struct ScatterState {
     std::array<std::int16_t, 16> multpic{};  // per cell, the ball picture of its multiplier
     std::int32_t multwin = 0;
     std::int16_t multactive = 0;  // 1 once the multipliers are drawn, until the board closes
-    std::int16_t morphframe = 0;  // 1 to 7, the map's frame
+    std::int16_t morphframe = 0;  // 1 to 7, the frame of the map and bell animations
 };
 
 // Winning-line flash: how long the current line has been shown and which half of the blink
@@ -83,6 +84,34 @@ struct PlayState {
     std::int16_t autoplaynotice = 0;  // -1 once the autoplay notice has been shown
 };
 
+// The jackpot sequence: the ball on the ring and the show of the prize.
+struct JackpotState {
+    std::int16_t ballstep = 0;  // ring position the ball was last moved to; 17 ends a lap
+    std::int16_t balllaps = 0, balldecided = 0, ballstop = 0;
+    std::int16_t ballinterval = 0;  // ms the ball rests on its tile in the slow lap
+    std::int16_t ballleft = 0, balltop = 0;
+    std::int16_t showticks = 0;
+    std::int16_t ballpic = 0, bannerpic = 0;  // never reset
+    std::int32_t jackpotprize = 0;
+    // The prize is booked when the ball stops; the credit and the meter won keep showing the
+    // amounts before it until the show ends.
+    std::int32_t prizeunshown = 0;
+    bool holdmeter = false;
+    engine::Jackpot banner = engine::Jackpot::minor, meterwon = engine::Jackpot::minor;
+    std::int32_t meterbefore = 0;
+};
+
+// The gamble. The amount at risk stays in the credit while the panel is open, so that leaving
+// the game never loses it; the credit meters show the credit without it.
+struct GambleState {
+    std::int32_t riskamount = 0;
+    std::int32_t carriedwin = 0;    // a series total take win handed over to be gambled
+    std::int32_t stake = 0;         // what the panel opened with
+    std::int16_t historycount = 0;  // cards drawn since start-up; after 10 it goes on at 6
+    bool open = false;              // the amount at risk is in play
+    std::int32_t held() const { return open ? riskamount : 0; }
+};
+
 // Display mode: the size last asked of changescreen.
 struct DisplayState {
     std::int16_t newwidth = 0, newheight = 0;
@@ -98,6 +127,8 @@ struct GameState : PlayerRecord {
     CounterState counter;
     PlayState play;
     DisplayState display;
+    JackpotState jackpot;
+    GambleState gamble;
 };
 
 }  // namespace tornel::machine

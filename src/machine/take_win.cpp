@@ -6,13 +6,14 @@
 
 #include "engine/paylines.h"
 #include "machine/credit.h"
+#include "machine/gamble.h"
 #include "machine/money.h"
 #include "machine/record_store.h"
 
 namespace tornel::machine {
 
-TakeWin::TakeWin(Context& c, CreditAndBets& credit, RecordStore& record)
-    : c_(c), credit_(credit), record_(record) {
+TakeWin::TakeWin(Context& c, CreditAndBets& credit, RecordStore& record, Gamble& gamble)
+    : c_(c), credit_(credit), record_(record), gamble_(gamble) {
     c_.w.takewin->onClick = [this] { takewin(); };
     c_.w.Btnreturn2game->onClick = [this] { returntogame(); };
 }
@@ -34,6 +35,7 @@ void TakeWin::takewin() {
     w.lblwin->setCaption(moneytext(total));
     c_.ledger().payWin(total);
     credit_.showcredit();
+    gamble_.carrywin(total);  // the next opening of the gamble stakes the series total
     s.free.freespintotal = 0;
     // Autoplay presses take win before every spin: only a total that was waiting is saved.
     if (total != 0 || s.waitingwin != 0) {

@@ -7,12 +7,14 @@
 namespace tornel::machine {
 
 class CreditAndBets;
+class Gamble;
 class RecordStore;
 
 class TakeWin {
 public:
-    TakeWin(Context& c, CreditAndBets& credit, RecordStore& record);
-    // Click of `takewin`: the series total into the credit, the reels back to normal play.
+    TakeWin(Context& c, CreditAndBets& credit, RecordStore& record, Gamble& gamble);
+    // Click of `takewin`: the series total into the credit and handed to the gamble, the reels
+    // back to normal play.
     void takewin();
     // Click of `Btnreturn2game`: the reels, markers and presentation back after the payline view
     // or the multiplier board.
@@ -28,6 +30,7 @@ private:
     Context& c_;
     CreditAndBets& credit_;
     RecordStore& record_;
+    Gamble& gamble_;
 };
 
 }  // namespace tornel::machine

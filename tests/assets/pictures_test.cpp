@@ -93,6 +93,9 @@ TEST(PictureCatalogue, HoldsEveryPictureTheWindowsNameWithItsSize) {
         {"pandouble", 4080, 5880},
         {"gamblewin", 2250, 450},
         {"gamblelose", 2250, 450},
+        {"betred", 1020, 450},
+        {"cancelbet", 1560, 450},
+        {"betblack", 1020, 450},
     };
     // The image lists, with the number of pictures each holds.
     auto list = [&](const std::string& name, int count, int width, int height) {
@@ -104,6 +107,11 @@ TEST(PictureCatalogue, HoldsEveryPictureTheWindowsNameWithItsSize) {
     list("ImageList1", 20, 1875, 1875);
     list("morphing", 8, 1875, 1875);
     list("imagelistcards", 24, 1500, 2295);  // 100 x 153 pixels
+    list("cardholder", 24, 1560, 2355);      // the cards fitted to their controls
+    for (int suit = 6; suit <= 9; ++suit) {
+        expected.push_back({"suitbutton:" + std::to_string(suit), 810, 810});
+        expected.push_back({"suithistory:" + std::to_string(suit), 495, 495});
+    }
     list("jackpotwin", 12, 6645, 855);
     for (const char* strip :
          {"reel1", "reel2", "reel3", "reel4", "reel5", "reel2free", "reel3free", "reel4free"}) {

@@ -31,13 +31,17 @@ inline void expectApprovedTrace(const std::vector<std::string>& lines, const std
         EXPECT_EQ(lines[i], approved[i]) << "line " << i + 1;
 }
 
-// The events a player notices; the flood of pictures and timers stays out.
-inline std::vector<std::string> playerSees(const std::vector<std::string>& trace) {
+// The events a player notices, and those a session's features add (`also`); the flood of
+// pictures and timers stays out.
+inline std::vector<std::string> playerSees(const std::vector<std::string>& trace,
+                                           const std::vector<std::string>& also = {}) {
+    std::vector<std::string> evs{
+        "\"sound\"",  "\"sound_stop\"", "\"caption\"",      "\"reels\"",
+        "\"msgbox\"", "\"window\"",     "\"key\":\"bank\"", "\"control\":\"pannomoney\""};
+    evs.insert(evs.end(), also.begin(), also.end());
     std::vector<std::string> out;
     for (const auto& l : trace)
-        for (const char* ev :
-             {"\"sound\"", "\"sound_stop\"", "\"caption\"", "\"reels\"", "\"msgbox\"", "\"window\"",
-              "\"key\":\"bank\"", "\"control\":\"pannomoney\""})
+        for (const auto& ev : evs)
             if (l.find(ev) != std::string::npos) {
                 out.push_back(l);
                 break;
