@@ -74,15 +74,6 @@ struct Text {
     const char* caption;
 };
 
-// A captioned push button without a picture of its own.
-struct Button {
-    const char* name;
-    Rect place;
-    const char* caption;
-    Colour back;
-    Colour fore;
-};
-
 constexpr Colour kBlack{0, 0, 0};
 constexpr Colour kWhite{255, 255, 255};
 constexpr Colour kYellow{255, 255, 0};
@@ -202,15 +193,6 @@ Control& add(Window& w, const Text& t, Control* parent = nullptr) {
     c.setBounds(t.place);
     c.setAutoSize(t.place.width == 0);
     c.setCaption(t.caption);
-    return c;
-}
-
-Control& add(Window& w, const Button& b, Control* parent = nullptr) {
-    Control& c = w.add(ControlKind::CommandButton, b.name, 0, parent);
-    c.setBounds(b.place);
-    c.setBackColour(b.back);
-    c.setForeColour(b.fore);
-    c.setCaption(b.caption);
     return c;
 }
 
