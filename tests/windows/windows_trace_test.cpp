@@ -1,15 +1,9 @@
 // A scripted session through every side window, traced: what the player sees and hears and what
 // reaches the store, checked against a trace read and approved by hand. Set
 // TORNEL_UPDATE_TRACES=1 to write it anew after an intended change, then read the difference.
-#include <cstdlib>
-#include <fstream>
-
+#include "support/approved_trace.h"
 #include "support/outcome_script.h"
 #include "support/windows_fixture.h"
-
-#ifndef TORNEL_TEST_DATA
-#error "TORNEL_TEST_DATA must name the folder of the approved traces"
-#endif
 
 namespace tornel::testing {
 namespace {
@@ -81,20 +75,7 @@ TEST_F(WindowsTrace, EveryWindowOpenedChangedAndClosed) {
     menu("xit");
     ASSERT_TRUE(m.ended());
 
-    const std::string path = std::string(TORNEL_TEST_DATA) + "/windows_trace.jsonl";
-    auto lines = seen();
-    if (const char* update = std::getenv("TORNEL_UPDATE_TRACES"); update && *update == '1') {
-        std::ofstream out(path);
-        for (const auto& l : lines) out << l << '\n';
-        GTEST_SKIP() << "wrote " << path;
-    }
-    std::ifstream in(path);
-    ASSERT_TRUE(in) << "no approved trace at " << path;
-    std::vector<std::string> approved;
-    for (std::string l; std::getline(in, l);) approved.push_back(l);
-    ASSERT_EQ(lines.size(), approved.size());
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        EXPECT_EQ(lines[i], approved[i]) << "line " << i + 1;
+    expectApprovedTrace(seen(), "windows_trace.jsonl");
 }
 
 }  // namespace
