@@ -4,11 +4,12 @@
 #include "machine/display_mode.h"
 #include "machine/gamble.h"
 #include "machine/record_store.h"
+#include "machine/take_win.h"
 
 namespace tornel::machine {
 
-Exit::Exit(Context& c, RecordStore& record, DisplayMode& display, Gamble& gamble)
-    : c_(c), record_(record), display_(display), gamble_(gamble) {
+Exit::Exit(Context& c, RecordStore& record, DisplayMode& display, Gamble& gamble, TakeWin& takewin)
+    : c_(c), record_(record), display_(display), gamble_(gamble), takewin_(takewin) {
     c_.w.Image2->onClick = [this] { shutdown(); };
     c_.w.tornel.onCloseRequest = [this] { requestclose(); };
 }
@@ -23,8 +24,10 @@ void Exit::shutdown() {
     // The exit click is heard whatever the sound setting.
     c_.sounds.playWhateverTheSetting(Sound::click);
     // Money won and shown is never left behind: an amount at risk is taken as cancelbet takes it.
-    // (A jackpot prize is booked when the ball stops, before its show.)
+    // A series total or a multiplied win shown and still waiting is paid as take win or the
+    // board would pay it. (A jackpot prize is booked when the ball stops, before its show.)
     gamble_.takeatrisk();
+    takewin_.paywaitingonexit();
     record_.saverecord();
     display_.restorescreen();
     w.tmrlineflash.stop();

@@ -10,10 +10,11 @@ namespace tornel::machine {
 class RecordStore;
 class DisplayMode;
 class Gamble;
+class TakeWin;
 
 class Exit {
 public:
-    Exit(Context& c, RecordStore& record, DisplayMode& display, Gamble& gamble);
+    Exit(Context& c, RecordStore& record, DisplayMode& display, Gamble& gamble, TakeWin& takewin);
     void shutdown();
     void requestclose();
     bool ended() const { return ended_; }
@@ -24,6 +25,7 @@ private:
     RecordStore& record_;
     DisplayMode& display_;
     Gamble& gamble_;
+    TakeWin& takewin_;
     bool ended_ = false;
     bool unloading_ = false;
     bool closeRequested_ = false;

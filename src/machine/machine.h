@@ -47,10 +47,10 @@ public:
     DisplayMode display;
     Gamble gamble;
     Jackpots jackpot;
+    TakeWin takewin;
     Exit exit;
     ReelAnimation reels;
     WinCounter counter;
-    TakeWin takewin;
     Scatters scatters;
     FreeSpins freespins;
     EndOfSpin endofspin;

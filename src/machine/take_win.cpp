@@ -139,4 +139,13 @@ void TakeWin::paywaitingwin() {
                      "tornelslots", toolkit::MsgIcon::Information, toolkit::MsgButtons::Ok);
 }
 
+void TakeWin::paywaitingonexit() {
+    auto& s = c_.s;
+    if (s.waitingwin == 0) return;
+    c_.ledger().payWin(s.waitingwin);
+    s.waitingwin = 0;
+    s.free.freespintotal = 0;
+    s.scatter.multactive = 0;
+}
+
 }  // namespace tornel::machine

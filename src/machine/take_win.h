@@ -21,6 +21,9 @@ public:
     void returntogame();
     // At start: a win a feature left waiting when the game was cut off goes into the credit.
     void paywaitingwin();
+    // At exit: a win shown and still waiting (a series total, the multiplier board's win) goes
+    // into the credit; free spins not yet played are given up.
+    void paywaitingonexit();
     // A series that has ended and was not yet taken brings take win back, and keeps the bet
     // buttons away until it is pressed (a paid spin would clear the total). False when no
     // series waits.

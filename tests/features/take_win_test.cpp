@@ -122,6 +122,46 @@ TEST_F(TakeWinTest, AWinLeftWaitingIsPaidAtTheNextStart) {
     EXPECT_EQ(platform.messages.size(), 1u);
 }
 
+// Leaving by the exit pays a win shown and still waiting, as take win or the board would.
+TEST_F(TakeWinTest, AnExitPaysAWaitingWinIntoTheCreditOnDisk) {
+    struct Case {
+        const char* name;
+        std::function<void()> play;
+        std::int32_t credit;  // on disk after the exit
+    };
+    const Case cases[] = {
+        {"a series total waiting for take win", [&] { seriesOverWith(454); }, 10000 + 454},
+        {"a series left after three free spins",
+         [&] {
+             scriptSeries(kWildsBoth, {kFreeWin40, kFreeNoWin, kFreeWin40});
+             bet(1);
+             runUntil([&] { return s().free.freespinsplayed == 4; });
+         },
+         10000 - 25 + 94 + 80},
+        {"the board once the multipliers are drawn",
+         [&] {
+             ui->clickControl(ctl("payline", 3));
+             script(kThreeMaps);
+             multipliers({7, 2, 7});
+             bet(2);
+             ui->runFor(100);
+         },
+         10000 - 20 + 104 + 180},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.store.set("tornelslot", "player1", "bank", "10000");
+        restart();
+        c.play();
+        ui->clickControl(ctl("Image2"));
+        ASSERT_TRUE(machine->ended());
+        EXPECT_EQ(stored("tornelslot", "player1", "bank"), std::to_string(c.credit));
+        EXPECT_EQ(stored("tornelslot", "player1", "waitingwin"), "0");
+        restart();  // nothing is paid twice
+        EXPECT_EQ(s().bank, c.credit);
+    }
+}
+
 // Take win pays whichever player is current: a waiting win moves with a change of player, and
 // one a slot was left with is paid when that slot is opened. Never twice, never lost.
 TEST_F(TakeWinTest, AWaitingWinIsPaidOnceAcrossAChangeOfPlayer) {
