@@ -127,6 +127,8 @@ TEST_F(MenuTest, NothingOpensDuringFreeSpinsAndTheOptionsButtonWaitsForPlayToSto
     const Case cases[] = {
         {"free spins", [&] { s().free.freespinmode = -1; }, [&] { s().free.freespinmode = 0; }},
         {"autoplay", [&] { s().play.autoplaymode = 10; }, [&] { s().play.autoplaymode = 0; }},
+        {"a gamble", [&] { machine->gamble.pandouble->setVisible(true); },
+         [&] { machine->gamble.pandouble->setVisible(false); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
