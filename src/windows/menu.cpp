@@ -58,6 +58,9 @@ void Menu::mnuviewpaytableclick() {
 }
 
 void Menu::viewpaylinesclick() {
+    // A menu left open as a series starts would let the view in over the free spins, which play
+    // on under it with their waving wilds and end with take win over the view.
+    if (freespins()) return;
     m_.viewer.viewpaylines();
 }
 

@@ -137,7 +137,10 @@ TEST_F(MenuTest, NothingOpensDuringFreeSpinsAndTheOptionsButtonWaitsForPlayToSto
         if (std::string(c.what) == "free spins") {
             ui->clickControl(ctl("about"));
             ui->clickControl(ctl("mnuviewpaytable"));
+            ui->clickControl(ctl("viewpaylines"));
             EXPECT_TRUE(ctl("menupic").visible());
+            EXPECT_FALSE(ctl("Btnreturn2game").visible());
+            EXPECT_TRUE(ctl("Picture2").visible());
             EXPECT_FALSE(side->about.isopen());
             EXPECT_FALSE(side->pays.isopen());
         }
