@@ -7,7 +7,7 @@ where the credit is the bank the game saved (the last stored value before the sp
 one stored before the next spin starts), the bet is the one shown on the last-bet meter, and the
 amount paid is the largest whole number the win meter showed before the next spin: the end of
 the win count, a free-spin series total taken, a multiplied win (a spin without a win shows
-"No Win" and pays 0). The credit shown on the meter at the end must be the one stored. A gamble
+"No Win" and pays 0), plus a jackpot won, read from the growth of the stored jackpot money. The credit shown on the meter at the end must be the one stored. A gamble
 changes the credit after the win was shown: check sessions played without it, such as autoplay.
 
 A win meter still counting when the next spin starts cannot be read: such a spin is reported as
@@ -34,6 +34,8 @@ class Spin:
         self.t, self.before = t, before
         self.bet = None        # the last-bet meter shows it once the spin has started
         self.paid = 0          # the largest whole number on the win meter
+        self.jackpotbase = None  # the jackpot money stored before the spin
+        self.jackpot = 0       # the jackpot money won during the spin
         self.stored = None     # the bank saved since the spin started
         self.shown = None      # the credit meter's last caption
         self.counting = False  # the win meter's count-up is running
@@ -44,6 +46,7 @@ def check(lines, verbose=False):
     stored = None   # the credit as last saved
     shown = None    # the credit meter's caption
     bet = None      # the last-bet meter's caption
+    jackpotbank = None  # the jackpot money as last saved
     spin = None
     checked, failures, unchecked = 0, [], []
 
@@ -62,18 +65,19 @@ def check(lines, verbose=False):
             failures.append(f"t={spin.t}: no bet was shown for the spin")
             return
         after = spin.stored
-        expected = spin.before - spin.bet + spin.paid
+        paid = spin.paid + spin.jackpot
+        expected = spin.before - spin.bet + paid
         if after is None:
             failures.append(f"t={spin.t}: no credit was saved after the spin")
         elif after != expected:
             failures.append(f"t={spin.t}: credit {spin.before} - bet {spin.bet} + paid "
-                            f"{spin.paid} = {expected}, but {after} was saved")
+                            f"{paid} = {expected}, but {after} was saved")
         elif spin.shown is not None and spin.shown != after:
             failures.append(f"t={spin.t}: the credit meter shows {spin.shown}, {after} was saved")
         else:
             checked += 1
             if verbose:
-                print(f"t={spin.t}: {spin.before} - {spin.bet} + {spin.paid} = {after}")
+                print(f"t={spin.t}: {spin.before} - {spin.bet} + {paid} = {after}")
 
     for number, raw in enumerate(lines, 1):
         raw = raw.strip()
@@ -87,11 +91,17 @@ def check(lines, verbose=False):
         ev, t = e.get("ev"), e.get("t", 0)
         if ev == "window" and e.get("name") == "tornel" and e.get("state") == "opened":
             close(t)  # a new run of the game appended to the same file
-            stored = shown = bet = spin = None
+            stored = shown = bet = spin = jackpotbank = None
         elif ev == "store" and e.get("app") == "tornelslot" and e.get("key") == "bank":
             stored = whole(e.get("value"))
             if spin is not None:
                 spin.stored = stored
+        elif ev == "store" and e.get("app") == "tornelslot" and e.get("key") == "jackpotbank":
+            jackpotbank = whole(e.get("value"))
+            if spin is not None and jackpotbank is not None:
+                if spin.jackpotbase is None:
+                    spin.jackpotbase = jackpotbank
+                spin.jackpot = jackpotbank - spin.jackpotbase
         elif ev == "caption":
             control, text = e.get("control"), e.get("text")
             if control == "PANELBANK":
@@ -111,6 +121,7 @@ def check(lines, verbose=False):
                         spin = None
                     else:
                         spin = Spin(t, before)
+                        spin.jackpotbase = jackpotbank
                 elif spin is not None and whole(text) is not None:
                     spin.paid = max(spin.paid, whole(text))
         elif ev == "timer" and e.get("name") == "Timerwincounter" and spin is not None:

@@ -161,7 +161,7 @@ constexpr Piece kCompletedBanner{
 constexpr Piece kTakeWin{
     "takewin",
     0,
-    ControlKind::CommandButton,
+    ControlKind::Image,
     {tornel::engine::kTakeWinPlace.left, tornel::engine::kTakeWinPlace.top,
      tornel::engine::kTakeWinPlace.width, tornel::engine::kTakeWinPlace.height},
     "takewin",

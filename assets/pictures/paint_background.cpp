@@ -257,18 +257,6 @@ void buttonDeck(cairo_t* cr, double W, double H) {
     }
 }
 
-// The button panel picture is narrower than the window; the same metal carries on to the window's
-// right edge, its brushing and gold trim lined up with the panel's.
-void panelContinuation(cairo_t* cr, double W, double H) {
-    using namespace layout;
-    cairo_save(cr);
-    cairo_rectangle(cr, kPanelWidth, kDeckTop, W - kPanelWidth, H - kDeckTop);
-    cairo_clip(cr);
-    cairo_translate(cr, 0, kDeckTop);
-    paintPanelMetal(cr, W, kPanelHeight);
-    cairo_restore(cr);
-}
-
 }  // namespace
 
 void paintMainWindow(const Canvas& canvas) {
@@ -276,7 +264,6 @@ void paintMainWindow(const Canvas& canvas) {
     const double W = canvas.width, H = canvas.height;
     cabinetBody(cr, W, H);
     buttonDeck(cr, W, H);
-    panelContinuation(cr, W, H);
     lightLedge(cr, W);
     markerRail(cr, layout::kLeftRail);
     markerRail(cr, layout::kRightRail);

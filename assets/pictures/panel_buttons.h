@@ -19,7 +19,9 @@ struct PanelButton {
     bool smallOnTop;    // else the small caption is under the large one
 };
 
-inline constexpr int kPanelWidth = 12060, kPanelHeight = 2085;  // twips
+// The panel spans the window's width, so the window behind it never shows a strip of panel
+// metal of its own when the panel is hidden.
+inline constexpr int kPanelWidth = 12300, kPanelHeight = 2085;  // twips
 
 inline constexpr std::array<PanelButton, 17> kPanelButtons = {{
     {"payline(1)", 620, 180, 915, 615, ButtonLook::lines, "1", "LINE", false},

@@ -66,10 +66,8 @@ int runGame(int scale) {
 #ifndef NDEBUG
         // Every picture the windows name, shown or not, must be in the bank.
         auto check = [](const toolkit::PictureRef& ref, const std::string& owner) {
-            if (ref.empty()) return;
-            for (const auto& part : {ref.base(), ref.top()})
-                if (!part.empty() && (part.index > 0 || ref.overlay == 0) &&
-                    !assets::findPicture(part.key()))
+            for (const auto& part : ref.parts())
+                if (!assets::findPicture(part.key()))
                     std::fprintf(stderr, "tornelslots: picture '%s' of %s is missing\n",
                                  part.key().c_str(), owner.c_str());
         };

@@ -97,6 +97,9 @@ void Autoplay::autoplayoffmousedown() {
     c_.s.play.autoplaymode = 0;
     w.tmrautospin.stop();
     w.tornel.setKeyPreview(true);
+    // Turned off in the rest after a series, before autoplay took its total: the panel is still
+    // away, so take win is the way back to play.
+    if (offertakewin) offertakewin();
     // A spin under way keeps its buttons until it ends; its spin start gives them back then, as
     // after any spin without autoplay. Given back now, they could start a second spin inside it.
     if (spinstart_.running()) return;

@@ -20,6 +20,8 @@ public:
     // Take win, pressed before every automatic spin to collect a waiting series total; the
     // take-win feature answers it.
     std::function<void()> takewin;
+    // Shows take win when a series ended under autoplay is still waiting for it.
+    std::function<void()> offertakewin;
 
 private:
     void readnotice();

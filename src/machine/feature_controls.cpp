@@ -77,9 +77,11 @@ void MainWindow::buildFeatureControls(toolkit::Ui& ui) {
         const char* name;
         ev::ButtonPlace place;
     };
+    // Picture buttons, as the gamble's are: the picture is the whole face, with no push
+    // button's grey frame around it.
     for (auto b : {Button{&takewin, "takewin", ev::kTakeWinPlace},
                    Button{&Btnreturn2game, "Btnreturn2game", ev::kReturnToGamePlace}}) {
-        auto& c = w.add(ControlKind::CommandButton, b.name);
+        auto& c = w.add(ControlKind::Image, b.name);
         b.handle->bind(c);
         c.setBounds({b.place.left, b.place.top, b.place.width, b.place.height});
         c.setPicture({b.name, 0});

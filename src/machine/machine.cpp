@@ -25,6 +25,7 @@ Machine::Machine(toolkit::Ui& ui)
       respin(c),
       menu(c) {
     autoplay.takewin = [this] { takewin.takewin(); };
+    autoplay.offertakewin = [this] { takewin.offertakewin(); };
 }
 
 void Machine::load() {

@@ -244,7 +244,8 @@ void MainWindow::buildButtonPanel() {
     auto& w = tornel;
     auto& panel = w.add(ControlKind::PictureBox, "panfreespin");
     panfreespin.bind(panel);
-    panel.setBounds({0, engine::kPanelTop, 12060, engine::kPanelHeight});
+    // As wide as the window: its metal and trim reach the right edge.
+    panel.setBounds({0, engine::kPanelTop, engine::kWindowWidth, engine::kPanelHeight});
     panel.setPicture({"panfreespin", 0});
     panel.setTooltip("For ease  use SPACE BAR to spin reels");
 

@@ -37,6 +37,7 @@ void PaylineViewer::viewpaylines() {
     // A tick that came during the events above must not draw over the view.
     w.tmrlineflash.stop();
     w.Timerscatters.stop();
+    w.Timer4.stop();  // the waving wilds of a series just ended would show over the view
     for (int cell = 1; cell <= 15; ++cell) w.flasher(cell).setVisible(false);
     w.tornel.setKeyPreview(false);  // the space bar spins nothing while the reels are away
 

@@ -270,7 +270,10 @@ void SdlPlatform::present(toolkit::Ui& ui) {
         toolkit::Window& w = *wp;
         Native& n = natives_[&w];
         if (!w.visible()) {
-            if (n.window) SDL_HideWindow(n.window);
+            if (n.window) {
+                returnFocus(n.window);
+                SDL_HideWindow(n.window);
+            }
             continue;
         }
         if (!n.window) open(w, n);
@@ -304,8 +307,21 @@ void SdlPlatform::windowClosed(toolkit::Window& window) {
     }
     auto it = natives_.find(&window);
     if (it == natives_.end()) return;
-    if (it->second.window) SDL_DestroyWindow(it->second.window);
+    if (it->second.window) {
+        returnFocus(it->second.window);
+        SDL_DestroyWindow(it->second.window);
+    }
     natives_.erase(it);
+}
+
+void SdlPlatform::returnFocus(SDL_Window* leaving) {
+    // A desktop without a window manager gives the keyboard to nobody when the focused window
+    // goes: the space bar would spin nothing, and a click does not bring the keyboard back.
+    // Only a window that has the keyboard hands it on, so no other program loses it.
+    SDL_Window* main = mainWindow();
+    if (!main || main == leaving || SDL_GetKeyboardFocus() != leaving) return;
+    SDL_RaiseWindow(main);
+    SDL_SetWindowInputFocus(main);
 }
 
 void SdlPlatform::endProgram(int status) {

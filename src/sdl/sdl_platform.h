@@ -83,6 +83,8 @@ private:
     const toolkit::Window* modelOf(Uint32 windowId) const;
     SDL_Window* mainWindow() const;
     void open(toolkit::Window& w, Native& n);
+    // Before a side window that has the keyboard goes, the main window takes it back.
+    void returnFocus(SDL_Window* leaving);
 
     Session session_;
     int scale_;

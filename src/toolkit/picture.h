@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tornel::toolkit {
 
@@ -23,6 +24,13 @@ struct PictureRef {
     // The picture drawn first, without the overlay.
     PictureRef base() const { return {name, index, 0}; }
     PictureRef top() const { return {name, overlay, 0}; }
+    // The pictures of the bank it draws: itself, or the entry and its overlay. An image list's
+    // own name is no picture.
+    std::vector<PictureRef> parts() const {
+        if (empty()) return {};
+        if (overlay > 0) return {base(), top()};
+        return {*this};
+    }
     bool operator==(const PictureRef&) const = default;
 };
 

@@ -58,6 +58,9 @@ void Menu::mnuviewpaytableclick() {
 }
 
 void Menu::viewpaylinesclick() {
+    // A menu left open as a series starts would let the view in over the free spins, which play
+    // on under it with their waving wilds and end with take win over the view.
+    if (freespins()) return;
     m_.viewer.viewpaylines();
 }
 
@@ -69,8 +72,7 @@ void Menu::btnoptionsmousedown() {
     auto& w = c_.w;
     w.btnoptions->setVisible(false);
     // Not during a free-spin series, autoplay or a gamble.
-    const toolkit::Control* gamble = w.tornel.find("pandouble");
-    if (freespins() || c_.s.play.autoplaymode == 10 || (gamble && gamble->visible())) return;
+    if (freespins() || c_.s.play.autoplaymode == 10 || m_.gamble.pandouble->visible()) return;
     c_.sounds.play(machine::Sound::click);
     w.doublebutton->setEnabled(false);
     w.tornel.setEnabled(false);

@@ -15,10 +15,10 @@ TEST_F(NamedPictures, EveryControlPictureExistsAtItsControlsSize) {
         ASSERT_NE(assets::findPicture(w->picture().key()), nullptr) << w->picture().key();
         for (const toolkit::Control* c : w->controls()) {
             if (c->picture().empty()) continue;
+            for (const auto& part : c->picture().parts())
+                EXPECT_NE(assets::findPicture(part.key()), nullptr)
+                    << part.key() << " of " << c->id();
             const assets::PictureInfo* p = assets::findPicture(c->picture().base().key());
-            if (c->picture().overlay > 0) {
-                EXPECT_NE(assets::findPicture(c->picture().top().key()), nullptr) << c->id();
-            }
             ASSERT_NE(p, nullptr) << c->picture().key() << " of " << c->id();
             // Image lists fill their control; a strip is exactly its picture.
             if (c->picture().index == 0) {
@@ -26,6 +26,36 @@ TEST_F(NamedPictures, EveryControlPictureExistsAtItsControlsSize) {
                 EXPECT_EQ(p->heightTwips, c->height()) << c->id();
             }
         }
+    }
+}
+
+// The start-up check of debug builds looks up each picture's parts: an image list's entries, not
+// the list's own name, and an entry past the list's end is missing.
+TEST(PictureParts, AreThePicturesTheBankDraws) {
+    using toolkit::PictureRef;
+    struct Case {
+        PictureRef ref;
+        std::vector<std::string> keys;
+        bool inBank;
+    };
+    const Case cases[] = {
+        {{}, {}, true},
+        {{"tornel"}, {"tornel"}, true},
+        {{"linepics", 3}, {"linepics:3"}, true},
+        {{"imagelistcards", 1, 12}, {"imagelistcards:1", "imagelistcards:12"}, true},
+        {{"linepics", 51}, {"linepics:51"}, false},
+        {{"imagelistcards", 1, 99}, {"imagelistcards:1", "imagelistcards:99"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ref.key());
+        std::vector<std::string> keys;
+        bool inBank = true;
+        for (const PictureRef& part : c.ref.parts()) {
+            keys.push_back(part.key());
+            inBank &= assets::findPicture(part.key()) != nullptr;
+        }
+        EXPECT_EQ(keys, c.keys);
+        EXPECT_EQ(inBank, c.inBank);
     }
 }
 

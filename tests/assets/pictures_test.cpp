@@ -56,7 +56,7 @@ TEST(PictureCatalogue, HoldsEveryPictureTheWindowsNameWithItsSize) {
         {"viewpaylines", 1560, 510},
         {"xit", 1560, 510},
         {"tornelpays", 7470, 8250},
-        {"panfreespin", 12060, 2085},
+        {"panfreespin", 12300, 2085},
         {"payline(1)", 915, 615},
         {"payline(2)", 900, 630},
         {"payline(3)", 885, 615},
@@ -439,10 +439,10 @@ TEST(ButtonPanel, ShowsEachButtonPressedWhereTheButtonLies) {
     }
 }
 
-TEST(ButtonPanel, TheWindowCarriesThePanelOnToItsRightEdge) {
-    // The panel picture stops 16 px short of the window's right edge; the window under it must
-    // go on with the same metal, brushing and trim, not a dark strip. Its brushing repeats every
-    // 8 px, so the strip must look like the panel's last 16 px of plain metal.
+TEST(ButtonPanel, SpansTheWindowAndLeavesNoStripBehindIt) {
+    // The panel is as wide as the window, so nothing of the window shows beside it. When the
+    // panel is hidden (the payline view, free spins, take win) the window's deck runs on to its
+    // right edge: its last 16 px look like the 16 px before them, not like a strip of panel.
     constexpr int kPanelTop = 6960;  // twips, where the window places the panel
     auto channels = [](std::uint32_t p) {
         return std::array<int, 3>{int(p >> 16 & 255), int(p >> 8 & 255), int(p & 255)};
@@ -451,16 +451,16 @@ TEST(ButtonPanel, TheWindowCarriesThePanelOnToItsRightEdge) {
         SCOPED_TRACE("scale " + std::to_string(scale));
         const Bitmap panel = renderPicture("panfreespin", scale);
         const Bitmap window = renderPicture("tornel", scale);
+        ASSERT_EQ(panel.width, window.width);
         const int top = expectedPixels(kPanelTop, scale);
-        const int strip = window.width - panel.width;
-        ASSERT_EQ(strip, 16 * scale);
+        const int strip = 16 * scale;
         int differing = 0;
-        for (int y = 0; y < window.height - top; ++y)
-            for (int x = panel.width; x < window.width; ++x) {
-                const auto inside = channels(panel.pixels[y * panel.width + x - strip]);
-                const auto beyond = channels(window.pixels[(top + y) * window.width + x]);
+        for (int y = top; y < window.height; ++y)
+            for (int x = window.width - strip; x < window.width; ++x) {
+                const auto edge = channels(window.pixels[y * window.width + x]);
+                const auto before = channels(window.pixels[y * window.width + x - strip]);
                 for (int c = 0; c < 3; ++c)
-                    if (std::abs(inside[c] - beyond[c]) > 6) {
+                    if (std::abs(edge[c] - before[c]) > 6) {
                         ++differing;
                         break;
                     }

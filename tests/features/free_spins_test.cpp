@@ -116,5 +116,48 @@ TEST_P(SeriesEndTest, WaitsForTakeWinOrForAutoplay) {
 }
 INSTANTIATE_TEST_SUITE_P(AutoplayOffOn, SeriesEndTest, ::testing::Values(0, 10));
 
+// Autoplay turned off in the rest after a series, before it took the total: take win is offered,
+// since the button panel stays away until the total is taken. (The off button lies on that
+// panel, so the press comes from code here.)
+TEST_F(FreeSpinsTest, AutoplayTurnedOffBeforeItTookTheTotalOffersTakeWin) {
+    platform.store.set("tornelslot", "notice", "autoplay", "-1");
+    scriptSeries(kWildsBoth, {kFreeWin40, kFreeWin40, kFreeWin40, kFreeWin40, kFreeWin40,
+                              kFreeWin40, kFreeWin40, kFreeWin40, kFreeWin40});
+    ui->clickControl(ctl("autoplayon"));
+    runUntil([&] { return seriesOver(); });
+    ASSERT_TRUE(seriesOver());
+    ui->runFor(1000);
+    EXPECT_FALSE(ctl("takewin").visible());
+    machine->autoplay.autoplayoffmousedown();
+    EXPECT_TRUE(ctl("takewin").visible());
+    EXPECT_TRUE(ctl("takewin").enabled());
+    ui->runFor(10000);
+    EXPECT_EQ(s().games, 1);
+    EXPECT_EQ(s().free.freespintotal, 454);
+
+    ui->clickControl(ctl("takewin"));
+    EXPECT_EQ(s().bank, 10000 - 25 + 454);
+    EXPECT_TRUE(ctl("panfreespin").visible());
+    EXPECT_FALSE(ctl("takewin").visible());
+    EXPECT_TRUE(ctl("pplay", 1).enabled());
+}
+
+// The waving wilds of reels 1 and 5 stay on the reels: the payline view opened before the total
+// is taken shows none of them, and take win is offered again on the way back.
+TEST_F(FreeSpinsTest, ThePaylineViewAfterASeriesShowsNoWildsOverIt) {
+    playSeries();
+    runUntil([&] { return seriesOver(); });
+    ASSERT_TRUE(seriesOver());
+    ui->runFor(500);
+    machine->viewer.viewpaylines();
+    for (int t = 0; t < 20; ++t) {
+        ui->runFor(50);
+        for (int cell = 1; cell <= 15; ++cell)
+            ASSERT_FALSE(ctl("flasher", cell).visible()) << cell << " at " << t;
+    }
+    ui->clickControl(ctl("Btnreturn2game"));
+    EXPECT_TRUE(ctl("takewin").visible());
+}
+
 }  // namespace
 }  // namespace tornel::testing

@@ -132,6 +132,7 @@ TEST_F(AutoplayTest, OffWhileWaitingGivesTheButtonsBackAtOnce) {
     for (int i = 1; i <= 5; ++i) EXPECT_TRUE(ctl("payline", i).enabled()) << i;
     for (const char* name : {"btnoptions", "coinsin", "notes"})
         EXPECT_TRUE(ctl(name).enabled()) << name;
+    EXPECT_FALSE(ctl("takewin").visible());  // no series waits
     ui->runFor(10000);
     EXPECT_EQ(s().games, 1);
 }

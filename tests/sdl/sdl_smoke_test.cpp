@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "machine/machine.h"
+#include "pictures/picture_bank.h"
 #include "sdl/sdl_platform.h"
 #include "toolkit/ui.h"
 
@@ -89,6 +91,56 @@ TEST_P(SdlSmoke, MainWindowOpensAndShowsTheMeters) {
         machine.record.showrecord();
         platform.present(ui);
         EXPECT_LT(pixelsLike(s, machine.tornel()("PANELBANK").absoluteBounds(), scale), before);
+    }
+}
+
+// Take win and return to game are pictures: where their picture is solid the screen shows it,
+// where it is clear the window behind shows through, with no button frame or fill of their own.
+TEST_P(SdlSmoke, TakeWinAndReturnAreBarePictures) {
+    int scale = GetParam();
+    tornel::sdl::SdlPlatform platform(scale, folder);
+    tornel::toolkit::Ui ui(platform);
+    tornel::machine::Machine machine(ui);
+    machine.load();
+    platform.present(ui);
+    SDL_Surface* s = platform.surfaceOf("tornel");
+    ASSERT_NE(s, nullptr);
+    for (const char* name : {"takewin", "Btnreturn2game"}) {
+        SCOPED_TRACE(name);
+        auto& button = machine.tornel()(name);
+        const Rect b = button.absoluteBounds();
+        const int x0 = b.left * scale / 15, y0 = b.top * scale / 15;
+        const tornel::assets::Bitmap face = tornel::assets::renderPicture(name, scale);
+        ASSERT_GT(face.width, 0);
+        std::vector<Pixel> behind;
+        for (int y = 0; y < face.height; ++y)
+            for (int x = 0; x < face.width; ++x) behind.push_back(pixelAt(s, x0 + x, y0 + y));
+
+        button.setVisible(true);
+        platform.present(ui);
+        int solid = 0, clear = 0, wrong = 0;
+        for (int y = 0; y < face.height; ++y)
+            for (int x = 0; x < face.width; ++x) {
+                const std::uint32_t p = face.pixels[y * face.width + x];
+                const Pixel on = pixelAt(s, x0 + x, y0 + y);
+                Pixel want{};
+                if (p >> 24 == 255) {
+                    want = {Uint8(p >> 16), Uint8(p >> 8), Uint8(p)};
+                    ++solid;
+                } else if (p >> 24 == 0) {
+                    want = behind[y * face.width + x];
+                    ++clear;
+                } else {
+                    continue;
+                }
+                if (std::abs(on.r - want.r) + std::abs(on.g - want.g) + std::abs(on.b - want.b) > 6)
+                    ++wrong;
+            }
+        EXPECT_GT(solid, face.width * face.height / 2);
+        EXPECT_GT(clear, face.width + face.height);  // the rounded face leaves its margin clear
+        EXPECT_EQ(wrong, 0);
+        button.setVisible(false);
+        platform.present(ui);
     }
 }
 

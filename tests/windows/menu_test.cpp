@@ -127,6 +127,8 @@ TEST_F(MenuTest, NothingOpensDuringFreeSpinsAndTheOptionsButtonWaitsForPlayToSto
     const Case cases[] = {
         {"free spins", [&] { s().free.freespinmode = -1; }, [&] { s().free.freespinmode = 0; }},
         {"autoplay", [&] { s().play.autoplaymode = 10; }, [&] { s().play.autoplaymode = 0; }},
+        {"a gamble", [&] { machine->gamble.pandouble->setVisible(true); },
+         [&] { machine->gamble.pandouble->setVisible(false); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -135,7 +137,10 @@ TEST_F(MenuTest, NothingOpensDuringFreeSpinsAndTheOptionsButtonWaitsForPlayToSto
         if (std::string(c.what) == "free spins") {
             ui->clickControl(ctl("about"));
             ui->clickControl(ctl("mnuviewpaytable"));
+            ui->clickControl(ctl("viewpaylines"));
             EXPECT_TRUE(ctl("menupic").visible());
+            EXPECT_FALSE(ctl("Btnreturn2game").visible());
+            EXPECT_TRUE(ctl("Picture2").visible());
             EXPECT_FALSE(side->about.isopen());
             EXPECT_FALSE(side->pays.isopen());
         }
