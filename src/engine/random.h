@@ -12,8 +12,9 @@ class Random {
 public:
     virtual ~Random() = default;
     virtual double next() = 0;
-    // A whole number from 1 to n, each equally likely.
-    int draw(int n);
+    // A whole number from 1 to n, each equally likely. Virtual so that the exact figures can
+    // walk every value a draw can take.
+    virtual int draw(int n);
 };
 
 // xoshiro256**, seeded once from the operating system's entropy.
