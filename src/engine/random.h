@@ -23,6 +23,8 @@ public:
     SystemRandom();
     explicit SystemRandom(std::uint64_t seed);
     double next() override;
+    // The generator's own 64-bit output, of which next() keeps the top 53 bits.
+    std::uint64_t nextBits();
 
 private:
     std::uint64_t s_[4];
