@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/evaluation.h"
-#include "engine/features.h"
 #include "engine/gamble.h"
 #include "engine/ledger.h"
 #include "engine/random.h"
+#include "engine/round.h"
 
 namespace {
 
@@ -28,32 +28,24 @@ void PaidSpins(benchmark::State& state) {
 }
 BENCHMARK(PaidSpins);
 
-// Paid spins played out with their features, as the game credits them: a series pays the
-// entering spin's win twice and nine free spins; three maps or more pay the bet times their
-// multipliers on top. The counters give the return to the player over the run.
+// Paid spins played out with their features, as autoplay plays them (engine::playPaidSpin): a
+// series pays the entering spin's win twice and nine free spins; three maps or more pay the bet
+// times their multipliers on top; jackpots are left out of the return. The counters give the
+// return to the player over the run.
 void PaidSpinsWithFeatures(benchmark::State& state) {
     namespace ev = tornel::engine;
     ev::SystemRandom random(20261213);
+    ev::Account account;
     const ev::Bet bet{25, 1};
     double bet_total = 0, paid = 0, series = 0, boards = 0;
     for (auto _ : state) {
-        const ev::Spin spin = ev::spin(random, bet, 5);
-        std::int64_t won = spin.evaluation.win;
-        if (spin.outcome.wildreels > 1) {
-            won += spin.evaluation.win;
-            for (int i = 1; i < ev::kFreeSpins; ++i)
-                won += ev::spin(random, bet, 5, ev::seriesDrawMode(ev::kFreeSpins, true))
-                           .evaluation.win;
-            ++series;
-        } else if (spin.outcome.scattercount > 2) {
-            int sum = 0;
-            for (int m : ev::drawMultipliers(random, spin.outcome)) sum += m;
-            won += ev::multiplierWin(bet, sum);
-            ++boards;
-        }
-        bet_total += bet.total();
-        paid += static_cast<double>(won);
-        benchmark::DoNotOptimize(won);
+        if (account.bank < 1'000'000) account.bank = 1'000'000'000;
+        const ev::RoundResult r = ev::playPaidSpin(random, account, bet, 5);
+        bet_total += r.bet;
+        paid += static_cast<double>(r.lines) + r.freeSpins + r.multiply;
+        series += r.series;
+        boards += r.board;
+        benchmark::DoNotOptimize(r);
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["return_pct"] = bet_total > 0 ? 100 * paid / bet_total : 0;

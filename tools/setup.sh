@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine for tornelslots, builds it, then plays or runs every test.
 #   tools/setup.sh play [game options]   install what is missing, build, start the game
-#   tools/setup.sh test                  install what is missing, build with sanitizers, run all tests
+#   tools/setup.sh test                  install what is missing, build with sanitizers, run all tests,
+#                                        then the soak (ctest label "soak")
 set -euo pipefail
 mode=${1:-play}
 [ $# -gt 0 ] && shift
@@ -41,7 +42,9 @@ case "$mode" in
     export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
     export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tools/lsan.supp:print_suppressions=0}
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-    ctest --test-dir build-test --output-on-failure -j2 --timeout 600
+    ctest --test-dir build-test --output-on-failure -j2 --timeout 600 -LE soak
+    # The soak: 100,000 autoplay spins under the sanitizers, a few minutes on its own.
+    ctest --test-dir build-test --output-on-failure -L soak
     ;;
   *)
     echo "usage: tools/setup.sh play|test" >&2

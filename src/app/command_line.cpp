@@ -1,6 +1,40 @@
 #include "app/command_line.h"
 
+#include <algorithm>
+#include <charconv>
+#include <initializer_list>
+
 namespace tornel::app {
+
+namespace {
+// The value of an option given as "--name value" or "--name=value"; false when it is missing.
+bool optionValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
+                 std::string& value) {
+    const std::string& a = args[i];
+    if (a == name) {
+        if (i + 1 >= args.size()) return false;
+        value = args[++i];
+        return true;
+    }
+    value = a.substr(name.size() + 1);
+    return true;
+}
+
+bool isOption(const std::string& a, const std::string& name) {
+    return a == name || a.rfind(name + "=", 0) == 0;
+}
+
+template <typename T>
+bool number(const std::string& v, T& out) {
+    const char* end = v.data() + v.size();
+    auto [p, ec] = std::from_chars(v.data(), end, out);
+    return ec == std::errc() && p == end && !v.empty();
+}
+
+bool oneOf(int v, std::initializer_list<int> allowed) {
+    return std::find(allowed.begin(), allowed.end(), v) != allowed.end();
+}
+}  // namespace
 
 Options parseCommandLine(const std::vector<std::string>& args) {
     Options o;
@@ -30,16 +64,46 @@ Options parseCommandLine(const std::vector<std::string>& args) {
                 return o;
             }
             o.scale = v[0] - '0';
+        } else if (a == "--rtp") {
+            o.rtp = true;
+        } else if (isOption(a, "--simulate") || isOption(a, "--lines") || isOption(a, "--payout") ||
+                   isOption(a, "--coins") || isOption(a, "--seed")) {
+            const std::string name = a.substr(0, a.find('='));
+            std::string v;
+            if (!optionValue(args, i, name, v)) {
+                o.error = "option '" + name + "' needs a value";
+                return o;
+            }
+            bool ok = true;
+            if (name == "--simulate") {
+                ok = number(v, o.simulate) && o.simulate > 0;
+            } else if (name == "--lines") {
+                ok = number(v, o.lines) && oneOf(o.lines, {1, 5, 10, 15, 25});
+            } else if (name == "--payout") {
+                ok = number(v, o.payout) && oneOf(o.payout, {5, 3, 2, 1});
+            } else if (name == "--coins") {
+                ok = number(v, o.coins) && oneOf(o.coins, {1, 2, 3, 5, 10, 20});
+            } else {
+                ok = number(v, o.seed);
+                o.seeded = true;
+            }
+            if (!ok) {
+                o.error = "option '" + name + "' cannot take '" + v + "'";
+                return o;
+            }
         } else {
             o.error = "unknown option '" + a + "'";
             return o;
         }
     }
+    if (o.rtp && o.simulate > 0) o.error = "--rtp and --simulate cannot be used together";
     return o;
 }
 
 std::string usageText() {
     return "Usage: tornelslots [--scale N|auto] [--help] [--version]\n"
+           "       tornelslots --rtp [--lines L] [--payout P]\n"
+           "       tornelslots --simulate N [--lines L] [--coins C] [--payout P] [--seed S]\n"
            "\n"
            "A five-reel, 25-line slot machine for the desktop.\n"
            "\n"
@@ -49,6 +113,12 @@ std::string usageText() {
            "  --scale auto  the largest scale that fits the screen\n"
            "  --help        show this help and exit\n"
            "  --version     show the version and exit\n"
+           "  --rtp         print the machine's exact return and chances, one JSON line for each\n"
+           "                number of lines (1, 5, 10, 15, 25) and payout level (5, 3, 2, 1),\n"
+           "                or only those given\n"
+           "  --simulate N  play N paid spins with every feature as autoplay does and print\n"
+           "                the money won and counts as JSON (25 lines, 1 coin, payout 5 unless\n"
+           "                given; the same --seed gives the same figures)\n"
            "\n"
            "Player records are kept in $TORNELSLOTS_CONFIG_DIR, or else in\n"
            "$XDG_CONFIG_HOME/tornelslots (~/.config/tornelslots).\n"

@@ -8,7 +8,14 @@ namespace tornel::app {
 struct Options {
     bool help = false;
     bool version = false;
-    int scale = 1;      // 0: the largest at which the window fits the screen
+    int scale = 1;  // 0: the largest at which the window fits the screen
+    // --rtp prints the exact figures; --simulate N plays N paid spins. For both, 0 lines or
+    // payout stands for every value.
+    bool rtp = false;
+    long long simulate = 0;
+    int lines = 0, payout = 0, coins = 1;
+    bool seeded = false;
+    unsigned long long seed = 0;
     std::string error;  // set when the command line cannot be taken
 };
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/figures_commands.h"
 #include "app/game_session.h"
 
 int main(int argc, char** argv) {
@@ -20,5 +21,7 @@ int main(int argc, char** argv) {
         std::printf("tornelslots %s\n", TORNEL_VERSION);
         return 0;
     }
+    if (o.rtp) return tornel::app::printExactFigures(o);
+    if (o.simulate > 0) return tornel::app::printSimulation(o);
     return tornel::app::runGame(o.scale);
 }

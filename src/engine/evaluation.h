@@ -27,6 +27,9 @@ void evaluateLines(const Outcome& o, const Bet& bet, Evaluation& e);
 std::int32_t scatterpay(int maps, std::int32_t totalBet);
 // The maps and then the lines.
 Evaluation evaluate(const Outcome& o, const Bet& bet);
+// Whether two outcomes pay alike at every bet: the evaluation reads only the line sums and the
+// number of maps.
+bool samePays(const Outcome& a, const Outcome& b);
 // Two features at once (three maps and both wilds) are never shown: the outcome is void.
 bool voided(const Outcome& o);
 // The payout check: a win above twice the bet stands one time in `level` (5, 3 or 2; 0 is

@@ -34,7 +34,7 @@ SystemRandom::SystemRandom(std::uint64_t seed) {
     for (auto& s : s_) s = splitmix(seed);
 }
 
-double SystemRandom::next() {
+std::uint64_t SystemRandom::nextBits() {
     std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
     std::uint64_t t = s_[1] << 17;
     s_[2] ^= s_[0];
@@ -43,8 +43,12 @@ double SystemRandom::next() {
     s_[0] ^= s_[3];
     s_[2] ^= t;
     s_[3] = rotl(s_[3], 45);
+    return result;
+}
+
+double SystemRandom::next() {
     // The top 53 bits give every double in [0, 1) with an equal step.
-    return static_cast<double>(result >> 11) * 0x1.0p-53;
+    return static_cast<double>(nextBits() >> 11) * 0x1.0p-53;
 }
 
 double ScriptedRandom::next() {

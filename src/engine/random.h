@@ -12,8 +12,9 @@ class Random {
 public:
     virtual ~Random() = default;
     virtual double next() = 0;
-    // A whole number from 1 to n, each equally likely.
-    int draw(int n);
+    // A whole number from 1 to n, each equally likely. Virtual so that the exact figures can
+    // walk every value a draw can take.
+    virtual int draw(int n);
 };
 
 // xoshiro256**, seeded once from the operating system's entropy.
@@ -22,6 +23,8 @@ public:
     SystemRandom();
     explicit SystemRandom(std::uint64_t seed);
     double next() override;
+    // The generator's own 64-bit output, of which next() keeps the top 53 bits.
+    std::uint64_t nextBits();
 
 private:
     std::uint64_t s_[4];

@@ -309,4 +309,12 @@ bool SettingsFile::commit() {
     return failure_.empty();
 }
 
+std::vector<SettingsFile::Section> parseSettingsText(std::string_view text) {
+    return parse(text);
+}
+
+std::string formatSettingsText(const std::vector<SettingsFile::Section>& sections) {
+    return format(sections);
+}
+
 }  // namespace tornel::toolkit

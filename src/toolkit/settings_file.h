@@ -56,4 +56,9 @@ private:
     std::string failure_;
 };
 
+// The reader and the writer of one settings file's text, as the store uses them: parse takes
+// whatever a file holds and keeps only what the writer could have written.
+std::vector<SettingsFile::Section> parseSettingsText(std::string_view text);
+std::string formatSettingsText(const std::vector<SettingsFile::Section>& sections);
+
 }  // namespace tornel::toolkit

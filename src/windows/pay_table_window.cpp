@@ -1,16 +1,48 @@
 // The pay table window `tornelpays`.
 #include "windows/pay_table_window.h"
 
+#include <cstdio>
 #include <stdexcept>
 
+#include "engine/return_figures.h"
 #include "windows/placement.h"
 
 namespace tornel::windows {
 
 namespace {
-constexpr int kWidth = 7470, kHeight = 8250;
+constexpr int kPictureHeight = 8250;
+// Below the picture, the machine's return at the player's bet.
+constexpr int kReturnHeight = 600;
+constexpr int kWidth = 7470, kHeight = kPictureHeight + kReturnHeight;
 constexpr toolkit::Rect kClose{6120, 1680, 1155, 645};
+constexpr toolkit::Rect kReturn{120, kPictureHeight + 30, kWidth - 240, kReturnHeight - 60};
+
+struct PayoutName {
+    int level;
+    const char* name;
+};
+constexpr PayoutName kPayoutNames[] = {{5, "Realistic"}, {3, "Loose"}, {2, "Dream Machine !!"}};
+
 }  // namespace
+
+std::string returntext(int lines, int coins, int machinepay) {
+    const int level = machinepay < 1 ? 5 : machinepay;
+    const char* name = nullptr;
+    for (const auto& p : kPayoutNames)
+        if (p.level == level) name = p.name;
+    for (const engine::Figures& f : engine::kReturnFigures) {
+        if (f.lines != lines || f.payout != level || !name) continue;
+        const double jackpots = engine::jackpotReturn(f, engine::Bet{lines, coins});
+        char text[200];
+        std::snprintf(text, sizeof text,
+                      "Return at %d line%s, %s: %.2f %% without the jackpots,\n"
+                      "%.2f %% with their expected share at %d coin%s a line",
+                      lines, lines == 1 ? "" : "s", name, 100 * f.returnWithoutJackpots,
+                      100 * (f.returnWithoutJackpots + jackpots), coins, coins == 1 ? "" : "s");
+        return text;
+    }
+    return "";
+}
 
 toolkit::Window& PayTableWindow::window() const {
     if (!w_) throw std::logic_error("the pay table window is not open");
@@ -31,6 +63,9 @@ void PayTableWindow::show() {
     close.setBounds(kClose);
     close.setCaption("CLOSE");
     close.onClick = [this] { unloadpays(); };
+    toolkit::Control& figures = w.add(toolkit::ControlKind::Label, "lblreturn");
+    figures.setBounds(kReturn);
+    figures.setCaption(returntext(c_.s.bet.linesplayed, c_.s.bet.coinsperline, c_.s.machinepay));
     w.onCloseRequest = [this] { unloadpays(); };
     c_.ui.showWindow(w);
     centreonscreen(c_.ui, w);

@@ -2,9 +2,16 @@
 // when shown and destroyed when closed (holds the open window's handles).
 #pragma once
 
+#include <string>
+
 #include "machine/machine.h"
 
 namespace tornel::windows {
+
+// The line under the pay table: the machine's exact return at these lines and payout level,
+// without the jackpots and with their expected share at these coins a line. Empty for a payout
+// level the game does not offer.
+std::string returntext(int lines, int coins, int machinepay);
 
 class PayTableWindow {
 public:

@@ -65,7 +65,9 @@ TEST_F(MenuTest, PayTableOpensOverTheGameAndClosesByItsButtonOrCloseBox) {
         EXPECT_EQ(pays("btnunloadpays").caption(), "CLOSE");
         // Centred on the 1024 x 768 screen.
         EXPECT_EQ(pays.left(), (1024 * 15 - 7470) / 2);
-        EXPECT_EQ(pays.top(), (768 * 15 - 8250) / 2);
+        EXPECT_EQ(pays.top(), (768 * 15 - 8850) / 2);  // the picture and the return below it
+        EXPECT_EQ(pays("lblreturn").caption(),
+                  windows::returntext(s().bet.linesplayed, s().bet.coinsperline, s().machinepay));
         EXPECT_FALSE(ctl("pannomoney").visible());
         EXPECT_FALSE(ctl("menupic").visible());
         EXPECT_FALSE(machine->tornel().enabled());
