@@ -1,5 +1,6 @@
 // Length of the reel animation at every reel speed against its nominal length (frames times
-// the frame pause). Run under Xvfb or on a desktop: every frame is drawn and shown.
+// the frame pause). Run under Xvfb (started with -noreset) or on a desktop: every frame is drawn
+// and shown.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
