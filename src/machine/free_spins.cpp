@@ -57,13 +57,7 @@ void FreeSpins::freespinstart() {
     w.tmrfrees.start();
     w.tmrlineflash.start();
     w.tmrautospin.stop();
-    w.LABLASTBET->setVisible(false);
-    w.lbllast->setVisible(false);
-    w.LABTHISWIN->setVisible(true);
-    w.Lblcurrentwin->setVisible(true);
-    w.LABWIN->setCaption(std::to_string(s.spin.spinwin));
-    w.lblwin->setCaption(moneytext(s.spin.spinwin));
-    w.Lblcurrentwin->setCaption(std::to_string(s.spin.spinwin));
+    w.showthiswin(s.spin.spinwin);
     w.tornel.setKeyPreview(false);
     for (int cell = 4; cell <= 12; ++cell) {
         w.flasher(cell).setVisible(false);

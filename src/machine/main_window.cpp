@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/layout.h"
+#include "machine/money.h"
 
 namespace tornel::machine {
 
@@ -289,6 +290,16 @@ void MainWindow::buildButtonPanel() {
         pic.setPicture({c.name, 0});
         pic.setVisible(false);
     }
+}
+
+void MainWindow::showthiswin(std::int32_t win) {
+    LABLASTBET->setVisible(false);
+    lbllast->setVisible(false);
+    LABTHISWIN->setVisible(true);
+    Lblcurrentwin->setVisible(true);
+    LABWIN->setCaption(std::to_string(win));
+    lblwin->setCaption(moneytext(win));
+    Lblcurrentwin->setCaption(std::to_string(win));
 }
 
 }  // namespace tornel::machine

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -59,6 +60,8 @@ struct MainWindow {
     // Meters of the top bar.
     Ctl PANELBANK, Lblcredit, LABWIN, lblwin, lbllast, Lblcurrentwin, lblgrand, lblmajor, lblminor;
     Ctl LABLASTBET, LABTHISWIN, Image2, btnopenmenu, menupic, pannomoney;
+    // A feature's start shows its spin's win under THIS WIN in place of the last bet.
+    void showthiswin(std::int32_t win);
 
     // The button panel.
     Ctl panfreespin;

@@ -41,13 +41,7 @@ void Scatters::multiplystart() {
     w.spinsleft->setVisible(false);
     w.panfreespin->setVisible(false);
     w.tmrautospin.stop();
-    w.LABLASTBET->setVisible(false);
-    w.lbllast->setVisible(false);
-    w.LABTHISWIN->setVisible(true);
-    w.Lblcurrentwin->setVisible(true);
-    w.LABWIN->setCaption(std::to_string(s.spin.spinwin));
-    w.lblwin->setCaption(moneytext(s.spin.spinwin));
-    w.Lblcurrentwin->setCaption(std::to_string(s.spin.spinwin));
+    w.showthiswin(s.spin.spinwin);
     // The bet is taken and the win shown: both are on disk before the feature plays out.
     s.waitingwin = s.spin.spinwin;
     record_.saverecord();
