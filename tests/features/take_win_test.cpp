@@ -18,6 +18,20 @@ protected:
         ctl("takewin").setEnabled(true);
         machine->record.saverecord();  // as the last free spin's bookkeeping does
     }
+    // A series entered with 47 and left after three free spins (40, 0, 40): 174 waiting.
+    void seriesLeftAfterThreeFreeSpins() {
+        scriptSeries(kWildsBoth, {kFreeWin40, kFreeNoWin, kFreeWin40});
+        bet(1);
+        runUntil([&] { return s().free.freespinsplayed == 4; });
+    }
+    // Three maps at 10 lines x 2 coins, drawn x2, x5, x2: 104 + 180 waiting once drawn.
+    void boardWithItsMultipliersDrawn() {
+        ui->clickControl(ctl("payline", 3));
+        script(kThreeMaps);
+        multipliers({7, 2, 7});
+        bet(2);
+        ui->runFor(100);
+    }
 };
 
 TEST_F(TakeWinTest, CreditsTheSeriesTotalAndGoesBackToNormalPlay) {
@@ -82,22 +96,10 @@ TEST_F(TakeWinTest, AWinLeftWaitingIsPaidAtTheNextStart) {
         std::int32_t bankAtCut, waiting;
     };
     const Case cases[] = {
-        {"a series cut off after three free spins",
-         [&] {
-             scriptSeries(kWildsBoth, {kFreeWin40, kFreeNoWin, kFreeWin40});
-             bet(1);
-             runUntil([&] { return s().free.freespinsplayed == 4; });
-         },
+        {"a series cut off after three free spins", [&] { seriesLeftAfterThreeFreeSpins(); },
          10000 - 25, 94 + 80},
         {"the board cut off once the multipliers are drawn",
-         [&] {
-             ui->clickControl(ctl("payline", 3));
-             script(kThreeMaps);
-             multipliers({7, 2, 7});
-             bet(2);
-             ui->runFor(100);
-         },
-         10000 - 20, 104 + 180},
+         [&] { boardWithItsMultipliersDrawn(); }, 10000 - 20, 104 + 180},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,21 +133,9 @@ TEST_F(TakeWinTest, AnExitPaysAWaitingWinIntoTheCreditOnDisk) {
     };
     const Case cases[] = {
         {"a series total waiting for take win", [&] { seriesOverWith(454); }, 10000 + 454},
-        {"a series left after three free spins",
-         [&] {
-             scriptSeries(kWildsBoth, {kFreeWin40, kFreeNoWin, kFreeWin40});
-             bet(1);
-             runUntil([&] { return s().free.freespinsplayed == 4; });
-         },
+        {"a series left after three free spins", [&] { seriesLeftAfterThreeFreeSpins(); },
          10000 - 25 + 94 + 80},
-        {"the board once the multipliers are drawn",
-         [&] {
-             ui->clickControl(ctl("payline", 3));
-             script(kThreeMaps);
-             multipliers({7, 2, 7});
-             bet(2);
-             ui->runFor(100);
-         },
+        {"the board once the multipliers are drawn", [&] { boardWithItsMultipliersDrawn(); },
          10000 - 20 + 104 + 180},
     };
     for (const auto& c : cases) {
