@@ -21,19 +21,16 @@ double ratio(std::int64_t a, std::int64_t b) {
 }  // namespace
 
 int printExactFigures(const Options& o) {
-    for (int lines : chosen(o.lines, {1, 5, 10, 15, 25})) {
-        for (const engine::Figures& f :
-             engine::exactFigures(lines, chosen(o.payout, {5, 3, 2, 1}))) {
-            std::printf(
-                "{\"lines\": %d, \"payout\": %d, \"return_without_jackpots\": %.6f, "
-                "\"paid_spin_return\": %.6f, \"free_spin_return\": %.6f, "
-                "\"multiply_return\": %.6f, \"hit_frequency\": %.6f, \"p_free_spins\": %.6f, "
-                "\"p_multiply\": %.6f, \"p_jackpot\": %.6f, \"acceptance\": %.6f}\n",
-                f.lines, f.payout, f.returnWithoutJackpots, f.paidSpinReturn, f.freeSpinReturn,
-                f.multiplyReturn, f.hitFrequency, f.pFreeSpins, f.pMultiply, f.pJackpot,
-                f.acceptance);
-            std::fflush(stdout);
-        }
+    // One walk over the reels gives every number of lines and every level.
+    for (const engine::Figures& f : engine::exactFigures(chosen(o.lines, {1, 5, 10, 15, 25}),
+                                                         chosen(o.payout, {5, 3, 2, 1}))) {
+        std::printf(
+            "{\"lines\": %d, \"payout\": %d, \"return_without_jackpots\": %.6f, "
+            "\"paid_spin_return\": %.6f, \"free_spin_return\": %.6f, "
+            "\"multiply_return\": %.6f, \"hit_frequency\": %.6f, \"p_free_spins\": %.6f, "
+            "\"p_multiply\": %.6f, \"p_jackpot\": %.6f, \"acceptance\": %.6f}\n",
+            f.lines, f.payout, f.returnWithoutJackpots, f.paidSpinReturn, f.freeSpinReturn,
+            f.multiplyReturn, f.hitFrequency, f.pFreeSpins, f.pMultiply, f.pJackpot, f.acceptance);
     }
     return 0;
 }
