@@ -3,10 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
-#include <numeric>
+#include <string>
 #include <vector>
 
 #include "engine/features.h"
@@ -118,20 +119,23 @@ TEST(ParSheet, CombinationRowsAsCountedOnTheStrips) {
         }
 }
 
-// The sheet's rows and parts add up to the return the exact figures give, at every number of
-// lines and at a loose and a tight payout check; the jackpots to their expected share.
+// The sheet's rows and parts add up to the return the exact figures give, at a loose and a tight
+// payout check and several bets; the jackpots to their expected share at the bet.
 TEST(ParSheet, ContributionsSumToTheExactReturn) {
-    const std::vector<int> lines{1, 5, 10, 15, 25};
-    const std::vector<Figures> rtp = exactFigures(lines, {5, 2});
-    for (std::size_t i = 0; i < rtp.size(); ++i) {
-        const Figures& f = rtp[i];
-        const Bet bet{f.lines, i % 4 == 0 ? 20 : 1};
-        if (f.lines != 1 && f.lines != 15) continue;
-        const ParSheet p = parSheet(bet, f.payout);
+    const std::vector<Figures> rtp = exactFigures({1, 5, 10, 15, 25}, {5, 3, 2, 1});
+    struct Case {
+        int lines, level, coins;
+    };
+    for (const Case& c : {Case{1, 5, 20}, Case{1, 2, 1}, Case{15, 3, 1}, Case{25, 1, 3}}) {
+        const auto f = *std::find_if(rtp.begin(), rtp.end(), [&](const Figures& r) {
+            return r.lines == c.lines && r.payout == c.level;
+        });
+        const Bet bet{c.lines, c.coins};
+        const ParSheet p = parSheet(bet, c.level);
         const std::string at =
-            std::to_string(f.lines) + " lines, payout " + std::to_string(f.payout);
+            std::to_string(c.lines) + " lines, payout " + std::to_string(c.level);
         double rows = 0;
-        for (const auto& c : p.combinations) rows += c.contribution;
+        for (const auto& row : p.combinations) rows += row.contribution;
         EXPECT_NEAR(rows, f.paidSpinReturn, 1e-9) << at;
         EXPECT_NEAR(p.figures.paidSpinReturn, f.paidSpinReturn, 1e-12) << at;
         EXPECT_NEAR(p.figures.freeSpinReturn, f.freeSpinReturn, 1e-12) << at;
@@ -145,13 +149,14 @@ TEST(ParSheet, ContributionsSumToTheExactReturn) {
         for (const auto& j : p.jackpots) jackpots += j.contributionAtBet, chance += j.probability;
         EXPECT_NEAR(jackpots, jackpotReturn(f, bet), 1e-12) << at;
         EXPECT_NEAR(chance, f.pJackpot, 1e-15) << at;
+        EXPECT_EQ(p.jackpots[2].kind, Jackpot::grand);
         EXPECT_EQ(p.jackpots[2].prizeAtBase, 2000000);
 
         ASSERT_EQ(p.confidence.size(), 4u);
-        for (const auto& c : p.confidence) {
-            const double spread = p.sdWithoutJackpots / std::sqrt(static_cast<double>(c.spins));
-            EXPECT_NEAR(c.high95 - f.returnWithoutJackpots, 1.959964 * spread, 1e-6 * spread);
-            EXPECT_NEAR(f.returnWithoutJackpots - c.low90, 1.644854 * spread, 1e-6 * spread);
+        for (const auto& band : p.confidence) {
+            const double spread = p.sdWithoutJackpots / std::sqrt(static_cast<double>(band.spins));
+            EXPECT_NEAR(band.high95 - f.returnWithoutJackpots, 1.959964 * spread, 1e-6 * spread);
+            EXPECT_NEAR(f.returnWithoutJackpots - band.low90, 1.644854 * spread, 1e-6 * spread);
         }
     }
 }
