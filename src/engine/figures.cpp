@@ -68,35 +68,29 @@ std::vector<std::vector<int>> reelPaths(int reel, DrawMode mode) {
 constexpr int kLineCounts = 5;  // the numbers of lines the line buttons offer
 constexpr int kSumLimit = 64;   // every line sum of reel weights lies below this
 
-// Whether a line sum of one pay table row, with `drawn` reels drawn, can still pay: the engine's
-// own run of the code, for some choice of the reels still to come. A sum that cannot is dropped,
-// so windows that differ only where nothing can pay any more are walked once.
+// Whether a line sum of a symbol, with `drawn` reels drawn, can still pay: whether the engine's
+// line pays pay that symbol on a line with that sum, for some choice of the reels still to come.
+// A sum that cannot is dropped, so windows that differ only where nothing can pay any more are
+// walked once.
 using Alive = std::array<std::array<std::array<bool, kSumLimit>, kWild + 1>, kReels + 1>;
 Alive aliveSums() {
     Alive alive{};
-    for (const LinePay& pay : kPayTable) {
-        const int code = static_cast<int>(pay.symbol);
-        for (int drawn = 1; drawn <= kReels; ++drawn) {
-            for (int sum = 0; sum < kSumLimit; ++sum) {
-                bool can = false;
-                for (unsigned later = 0; later < 32; ++later) {
+    for (int code = 1; code <= kWild; ++code)
+        for (int drawn = 1; drawn <= kReels; ++drawn)
+            for (int sum = 0; sum < kSumLimit; ++sum)
+                for (unsigned later = 0; later < 32 && !alive[drawn][code][sum]; ++later) {
                     int s = sum;
-                    bool possible = true;
-                    for (int reel = 1; reel <= kReels; ++reel) {
-                        if (!(later & (1u << (reel - 1)))) continue;
-                        if (reel <= drawn) possible = false;
-                        s += kReelWeight[reel];
-                    }
-                    const int kind = possible ? runOfCode(s) : 0;
-                    if (kind >= 3 || (kind == 2 && pay.two != 0)) can = true;
+                    for (int reel = drawn + 1; reel <= kReels; ++reel)
+                        if (later & (1u << (reel - 1))) s += kReelWeight[reel];
+                    if (s >= kSumLimit) continue;
+                    Outcome o;
+                    o.sums[code][1] = static_cast<std::int16_t>(s);
+                    linePays(o, 1, [&](Symbol paid, int, int) {
+                        if (static_cast<int>(paid) == code) alive[drawn][code][sum] = true;
+                    });
                 }
-                alive[drawn][code][sum] = can;
-            }
-        }
-    }
     return alive;
 }
-const Alive kAlive = aliveSums();
 
 // A window drawn so far, reduced to what the pays and the features read of it.
 struct Node {
@@ -135,6 +129,7 @@ Node drawn(const Node& n, int reel, const std::vector<int>& way, DrawMode mode) 
 
 // Forgets what no pay or feature reads: where things lie, and the sums that cannot pay.
 void reduce(Node& n, int reelsDrawn) {
+    static const Alive kAlive = aliveSums();
     Outcome& o = n.o;
     o.stops = {};
     o.logotoss = 0;
@@ -192,14 +187,13 @@ void count(Tally& t, const Node& n, std::int64_t ways) {
     struct Paying {
         int line, symbol, run;
     };
-    std::array<Paying, kLines * 2> paying{};
+    std::array<Paying, kLines * kPayTable.size()> paying{};
     std::size_t payingCount = 0;
     std::array<std::int32_t, kLines + 1> lineWin{};
     for (int line = 1; line <= kLines; ++line)
         linePays(o, line, [&](Symbol s, int run, int multiple) {
             lineWin[line] += multiple;
-            if (payingCount < paying.size())
-                paying[payingCount++] = {line, static_cast<int>(s), run};
+            paying[payingCount++] = {line, static_cast<int>(s), run};
         });
     LastRandom thrownOut;
     std::int32_t lineSum = 0;
