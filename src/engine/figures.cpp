@@ -67,6 +67,8 @@ std::vector<std::vector<int>> reelPaths(int reel, DrawMode mode) {
 
 constexpr int kLineCounts = 5;  // the numbers of lines the line buttons offer
 constexpr int kSumLimit = 64;   // every line sum of reel weights lies below this
+static_assert(kReelWeight[1] + kReelWeight[2] + kReelWeight[3] + kReelWeight[4] + kReelWeight[5] <
+              kSumLimit);
 
 // Whether a line sum of a symbol, with `drawn` reels drawn, can still pay: whether the engine's
 // line pays pay that symbol on a line with that sum, for some choice of the reels still to come.
