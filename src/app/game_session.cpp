@@ -1,5 +1,6 @@
 #include "app/game_session.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -51,10 +52,12 @@ int runGame(int scale) {
                   lock.why() + ".";
             what =
                 "Without the lock another copy could save over your play, so the game does "
-                "not start. Remove what is in the way or make the folder writable, then start "
-                "it again.";
+                "not start.\nRemove what is in the way or make the folder writable, then "
+                "start it again.";
         }
-        std::fprintf(stderr, "tornelslots: %s %s\n", why.c_str(), what.c_str());
+        std::string line = why + " " + what;
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        std::fprintf(stderr, "tornelslots: %s\n", line.c_str());
         if (!platform->offscreen()) {
             toolkit::Ui ui(*platform);
             ui.messageBox(why + "\n" + what, "tornelslots", toolkit::MsgIcon::Exclamation,

@@ -246,12 +246,14 @@ void RecordStore::reportproblems(const std::vector<Damage>& damage, bool atstart
             const std::string why = store.unreadable(app);
             if (why.empty()) continue;
             std::fprintf(stderr, "tornelslots: %s; the game starts without it\n", why.c_str());
-            text += why + ".\n";
+            text += std::string(std::string_view(app) == kRecordApp ? "Your player records: "
+                                                                    : "Your jackpots: ") +
+                    why + ".\n";
         }
         if (!text.empty())
             text +=
-                "The game starts without what cannot be read and saves nothing over it until "
-                "it can be read again; then your play from here is saved into it.\n";
+                "The game starts without what cannot be read, and saves nothing over it "
+                "until it can be read again.\nThen your play from here is saved into it.\n";
     }
     if (!damage.empty()) {
         if (!text.empty()) text += "\n";

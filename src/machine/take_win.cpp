@@ -138,7 +138,7 @@ void TakeWin::paywaitingwin() {
         " that was waiting when the game last stopped has been added to your credit.";
     if (added != waiting)
         text = "The win of " + moneytext(waiting) +
-               " was waiting when the game last stopped. Your credit cannot hold more than " +
+               " was waiting when the game last stopped.\nYour credit cannot hold more than " +
                moneytext(engine::kLargest) + ", so " + moneytext(added) + " of it has been added.";
     std::fprintf(stderr,
                  "tornelslots: %s won before the game last stopped: %s is added to the credit\n",

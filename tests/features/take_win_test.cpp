@@ -193,7 +193,7 @@ TEST_F(TakeWinTest, AWaitingWinAtTheCreditsLimitSaysWhatWasAdded) {
     };
     const Case cases[] = {
         {"2147482800", "2147483647",
-         "The win of $ 21474836.47 was waiting when the game last stopped. Your credit cannot "
+         "The win of $ 21474836.47 was waiting when the game last stopped.\nYour credit cannot "
          "hold more than $ 21474836.47, so $ 8.47 of it has been added."},
         {"2147482800", "847",
          "The win of $ 8.47 that was waiting when the game last stopped has been added to your "

@@ -169,7 +169,10 @@ TEST_F(RecordStoreTest, ARecordThatCannotBeReadIsReportedAtTheStart) {
         << err;
     ASSERT_EQ(platform.messages.size(), 1u);  // one message for all that is wrong
     const std::string& text = platform.messages[0].text;
-    EXPECT_EQ(text.find(why + ".\nThe game starts without what cannot be read"), 0u) << text;
+    EXPECT_EQ(text.find("Your player records: " + why +
+                        ".\nThe game starts without what cannot be read, and saves nothing"),
+              0u)
+        << text;
     EXPECT_NE(text.find("grand jackpot $ 0 (stored: \"-3\")"), std::string::npos) << text;
 }
 
