@@ -228,10 +228,10 @@ void RecordStore::switchslot(int n) {
     std::vector<Damage> damage;
     for (const Field& f : kReadOrder)
         if (!readField(ui_.settings(), section, s, f, damage)) s.reelspeed = 1;
-    const std::int32_t waiting = readWaiting(ui_.settings(), section, &damage);
+    readWaiting(ui_.settings(), section, &damage);
     reportproblems(damage, false);
     // A win the slot opened was left waiting when the game was cut off goes into its credit.
-    if (waiting != 0) {
+    if (const std::int32_t waiting = storedwaitingwin()) {
         c_.ledger().payWin(waiting);
         ui_.settings().set(kRecordApp, section, kWaitingKey, std::to_string(s.waitingwin));
     }
