@@ -19,6 +19,7 @@ constexpr const char* kLockName = "tornelslots.lock";
 // A lock file removed or replaced between our open and our lock is opened again, a few times.
 constexpr int kAttempts = 5;
 
+// What stands in the lock file's place, in the player's words.
 std::string kindOf(mode_t mode) {
     if (S_ISDIR(mode)) return "a folder";
     if (S_ISLNK(mode)) return "a symbolic link";

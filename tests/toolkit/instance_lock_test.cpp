@@ -90,7 +90,8 @@ TEST_F(InstanceLockTest, AnythingButAPlainFileInTheLockFilesPlaceRefusesTheGame)
 }
 
 // The lock as a player without the right to write the folder gets it, in a child process that
-// gives up root's rights where the test runs as root: 0 refused, 1 held, 2 anything else.
+// gives up root's rights where the test runs as root: 0 refused, 1 held, 2 anything else, 3 when
+// root's rights cannot be given up here.
 int lockStateWithoutWriteRights(const fs::path& folder) {
     const pid_t child = ::fork();
     if (child == 0) {
@@ -110,7 +111,9 @@ TEST_F(InstanceLockTest, AReadOnlyFolderRefusesTheGameUnlessItsLockFileIsThere) 
     const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                           fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
     fs::permissions(folder, readOnly);
-    EXPECT_EQ(lockStateWithoutWriteRights(folder), 0);
+    const int state = lockStateWithoutWriteRights(folder);
+    if (state == 3) GTEST_SKIP() << "root's rights cannot be given up here";
+    EXPECT_EQ(state, 0);
     EXPECT_FALSE(fs::exists(folder / "tornelslots.lock"));
 
     // A lock file already there can be locked even where it can only be read.
