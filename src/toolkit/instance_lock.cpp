@@ -71,6 +71,10 @@ void InstanceLock::take(const std::filesystem::path& folder) {
         if (!S_ISREG(opened.st_mode))
             return refuse(kindOf(opened.st_mode) + " stands where its lock file " + path_.string() +
                           " should be");
+        // A second name of another file: writing our process id would overwrite that file.
+        if (opened.st_nlink > 1)
+            return refuse("a file with another name too (a hard link) stands where its lock file " +
+                          path_.string() + " should be");
         if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;
             if (error != EWOULDBLOCK)

@@ -62,6 +62,8 @@ TEST_F(InstanceLockTest, AnythingButAPlainFileInTheLockFilesPlaceRefusesTheGame)
          "a symbolic link stands where"},
         {"pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
          "a pipe stands where"},
+        {"hard link", [&](const fs::path& p) { fs::create_hard_link(elsewhere, p); },
+         "a hard link) stands where"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
