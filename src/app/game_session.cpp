@@ -1,5 +1,6 @@
 #include "app/game_session.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -35,18 +36,31 @@ int runGame(int scale) {
                      "WAYLAND_DISPLAY set?); set SDL_VIDEODRIVER=offscreen to run it unseen\n");
         return 1;
     }
-    // One copy per settings folder; a second one ends before it reads or writes any record.
+    // One copy per settings folder; a second one ends before it reads or writes any record, and
+    // so does a copy that cannot hold the lock: it never plays unlocked.
     toolkit::InstanceLock lock(folder);
-    if (lock.state() == toolkit::InstanceLock::State::kTaken) {
-        const std::string running =
-            lock.holder() > 0 ? " (process " + std::to_string(lock.holder()) + ")" : "";
-        const std::string who = "tornelslots is already running" + running +
-                                " with the player records in " + folder.string() + ".";
-        const std::string what = "Only one copy can keep them: this one ends.";
-        std::fprintf(stderr, "tornelslots: %s %s\n", who.c_str(), what.c_str());
+    if (lock.state() != toolkit::InstanceLock::State::kHeld) {
+        std::string why, what;
+        if (lock.state() == toolkit::InstanceLock::State::kTaken) {
+            const std::string running =
+                lock.holder() > 0 ? " (process " + std::to_string(lock.holder()) + ")" : "";
+            why = "tornelslots is already running" + running + " with the player records in " +
+                  folder.string() + ".";
+            what = "Only one copy can keep them: this one ends.";
+        } else {
+            why = "tornelslots cannot lock its player records in " + folder.string() + ": " +
+                  lock.why() + ".";
+            what =
+                "Without the lock another copy could save over your play, so the game does "
+                "not start.\nRemove what is in the way or make the folder writable, then "
+                "start it again.";
+        }
+        std::string line = why + " " + what;
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        std::fprintf(stderr, "tornelslots: %s\n", line.c_str());
         if (!platform->offscreen()) {
             toolkit::Ui ui(*platform);
-            ui.messageBox(who + "\n" + what, "tornelslots", toolkit::MsgIcon::Exclamation,
+            ui.messageBox(why + "\n" + what, "tornelslots", toolkit::MsgIcon::Exclamation,
                           toolkit::MsgButtons::Ok);
         }
         return 1;

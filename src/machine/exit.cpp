@@ -21,6 +21,7 @@ void Exit::requestclose() {
 
 void Exit::shutdown() {
     auto& w = c_.w;
+    c_.ui.ending();  // an exit whose save fails says so, even after a failure told before
     // The exit click is heard whatever the sound setting.
     c_.sounds.playWhateverTheSetting(Sound::click);
     // Money won and shown is never left behind: an amount at risk is taken as cancelbet takes it.

@@ -1,16 +1,25 @@
 // The player record in the settings store: reading, switching slots, saving and clearing.
 #include "machine/record_store.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "machine/credit.h"
 #include "machine/jackpot_meters.h"
+#include "machine/money.h"
 #include "machine/stored_values.h"
 
 namespace tornel::machine {
+
+// A stored value that could not be used, and what is used instead.
+struct Damage {
+    const char* app;
+    std::string text;  // what the player reads: the value's name, the value used, what was stored
+};
 
 namespace {
 
@@ -76,31 +85,68 @@ Binding bind(PlayerRecord& r, std::string_view key) {
     return {nullptr, nullptr, &r.currentplayer};
 }
 
+// The value's name and a value of it, in the player's words.
+std::string describe(std::string_view key, std::int32_t v) {
+    struct Words {
+        const char* key;
+        const char* name;
+        bool money;
+    };
+    static constexpr Words kWords[] = {
+        {"bank", "credit", true},
+        {"amountinvested", "money put in", true},
+        {"wager", "total wagered", true},
+        {"total", "total won", true},
+        {"jackpotbank", "jackpot money", true},
+        {"grand", "grand jackpot", true},
+        {"major", "major jackpot", true},
+        {"minor", "minor jackpot", true},
+        {kWaitingKey, "win waiting to be paid", true},
+        {"games", "games played", false},
+        {"howmanyspins", "free-spin series won", false},
+        {"grandwon", "grand jackpots won", false},
+        {"majorwon", "major jackpots won", false},
+        {"minorwon", "minor jackpots won", false},
+        {"machinepay", "payout level", false},
+        {"reelspeed", "reel speed", false},
+    };
+    if (key == "soundonoff") return std::string("sound ") + (v == -1 ? "on" : "off");
+    if (key == "winroll") return std::string("win counter ") + (v == 1 ? "on" : "off");
+    for (const Words& w : kWords)
+        if (key == w.key)
+            return std::string(w.name) + " " + (w.money ? moneytext(v) : std::to_string(v));
+    return std::string(key) + " " + std::to_string(v);
+}
+
 // A stored value that cannot be right is damaged: one line on stderr, and its default is used.
 void reportDamaged(const std::string& section, const Field& f, const std::string& text,
-                   std::int32_t fallback) {
+                   std::int32_t fallback, std::vector<Damage>& damage) {
     constexpr std::size_t kShown = 24;  // enough to recognise the value, never a page of it
     std::string shown = text.substr(0, kShown) + (text.size() > kShown ? "..." : "");
     std::fprintf(stderr,
                  "tornelslots: the stored %s of %s (\"%s\" in %s.ini) is damaged; %d is used\n",
                  f.key, section.c_str(), shown.c_str(), f.app, static_cast<int>(fallback));
+    damage.push_back({f.app, describe(f.key, fallback) + " (stored: \"" + shown + "\")"});
 }
 
 // Reads one value into its variable; false when the read is skipped (the variable kept) or the
 // value is damaged (the variable takes its default).
 bool readField(toolkit::SettingsStore& store, const std::string& section, PlayerRecord& r,
-               const Field& f) {
+               const Field& f, std::vector<Damage>& damage) {
     std::optional<std::string> text = store.get(f.app, section, f.key);
     Binding b = bind(r, f.key);
     if (b.text) {
         // The name is text: an absent name reads as empty. A longer one than the options window
         // takes is cut to that length.
         *b.text = cutName(text.value_or(""));
-        if (text && b.text->size() < text->size())
+        if (text && b.text->size() < text->size()) {
             std::fprintf(stderr,
                          "tornelslots: the stored name of %s is longer than %zu characters; it is "
                          "cut to its first %zu\n",
                          section.c_str(), kNameLength, kNameLength);
+            damage.push_back({f.app, "name \"" + *b.text + "\" (the stored one is longer than " +
+                                         std::to_string(kNameLength) + " characters)"});
+        }
         return text.has_value();
     }
     if (!text) return false;
@@ -108,12 +154,23 @@ bool readField(toolkit::SettingsStore& store, const std::string& section, Player
     if (b.i16 && v && !parseNumber<std::int16_t>(*text)) v.reset();
     bool fits = v && storedNumberFits(f.key, *v);
     std::int32_t value = fits ? *v : storedFallback(f.key);
-    if (!fits) reportDamaged(section, f, *text, value);
+    if (!fits) reportDamaged(section, f, *text, value, damage);
     if (b.i16)
         *b.i16 = static_cast<std::int16_t>(value);
     else
         *b.i32 = value;
     return fits;
+}
+
+// The win left waiting in a section: 0 for none or a damaged value.
+std::int32_t readWaiting(toolkit::SettingsStore& store, const std::string& section,
+                         std::vector<Damage>* damage) {
+    const std::optional<std::string> text = store.get(kRecordApp, section, kWaitingKey);
+    if (!text) return 0;
+    const std::optional<std::int32_t> v = parseNumber<std::int32_t>(*text);
+    if (v && *v >= 0) return *v;
+    if (damage) reportDamaged(section, Field{kRecordApp, kWaitingKey}, *text, 0, *damage);
+    return 0;
 }
 
 }  // namespace
@@ -144,10 +201,13 @@ void RecordStore::showrecord() {
 void RecordStore::loadrecord() {
     s.playerslot.assign(1, '1');  // (assigning a literal trips a false GCC 12 warning)
     std::string section = sectionof();
-    for (const Field& f : kReadOrder) readField(ui_.settings(), section, s, f);
+    std::vector<Damage> damage;
+    for (const Field& f : kReadOrder) readField(ui_.settings(), section, s, f, damage);
+    readWaiting(ui_.settings(), section, &damage);
     showrecord();
     if (s.machinepay == 0) s.machinepay = 5;
     if (s.reelspeed < 1) s.reelspeed = 1;
+    reportproblems(damage, true);
 }
 
 void RecordStore::switchslot(int n) {
@@ -165,13 +225,54 @@ void RecordStore::switchslot(int n) {
     s.games = 0;
     s.currentplayer.clear();
     std::string section = sectionof();
+    std::vector<Damage> damage;
     for (const Field& f : kReadOrder)
-        if (!readField(ui_.settings(), section, s, f)) s.reelspeed = 1;
+        if (!readField(ui_.settings(), section, s, f, damage)) s.reelspeed = 1;
+    readWaiting(ui_.settings(), section, &damage);
+    reportproblems(damage, false);
     // A win the slot opened was left waiting when the game was cut off goes into its credit.
     if (const std::int32_t waiting = storedwaitingwin()) {
         c_.ledger().payWin(waiting);
         ui_.settings().set(kRecordApp, section, kWaitingKey, std::to_string(s.waitingwin));
     }
+}
+
+void RecordStore::reportproblems(const std::vector<Damage>& damage, bool atstart) {
+    auto& store = ui_.settings();
+    std::string text;
+    // At the start, records that cannot be read at all: they read as empty until they can.
+    if (atstart) {
+        for (const char* app : {kRecordApp, kJackpotApp}) {
+            const std::string why = store.unreadable(app);
+            if (why.empty()) continue;
+            std::fprintf(stderr, "tornelslots: %s; the game starts without it\n", why.c_str());
+            text += std::string(std::string_view(app) == kRecordApp ? "Your player records: "
+                                                                    : "Your jackpots: ") +
+                    why + ".\n";
+        }
+        if (!text.empty())
+            text +=
+                "The game starts without what cannot be read, and saves nothing over it "
+                "until it can be read again.\nThen your play from here is saved into it.\n";
+    }
+    if (!damage.empty()) {
+        if (!text.empty()) text += "\n";
+        text += "Some values stored for player " + s.playerslot +
+                " are damaged. These are used instead:\n";
+        for (const Damage& d : damage) text += "  " + d.text + "\n";
+        // The file as it was is kept beside the record before a save replaces it.
+        std::vector<std::string> copies;
+        for (const Damage& d : damage) {
+            const std::string copy = store.keepAside(d.app, "damaged");
+            if (!copy.empty() && std::find(copies.begin(), copies.end(), copy) == copies.end())
+                copies.push_back(copy);
+        }
+        for (const std::string& copy : copies)
+            text += "The damaged file is kept as " + copy + ".\n";
+    }
+    if (text.empty()) return;
+    text.pop_back();
+    ui_.messageBox(text, "Player records", toolkit::MsgIcon::Exclamation, toolkit::MsgButtons::Ok);
 }
 
 void RecordStore::saverecord() {
@@ -191,13 +292,8 @@ void RecordStore::saverecord() {
 }
 
 std::int32_t RecordStore::storedwaitingwin() {
-    const std::string section = sectionof();
-    const std::optional<std::string> text = ui_.settings().get(kRecordApp, section, kWaitingKey);
-    if (!text) return 0;
-    const std::optional<std::int32_t> v = parseNumber<std::int32_t>(*text);
-    if (v && *v >= 0) return *v;
-    reportDamaged(section, Field{kRecordApp, kWaitingKey}, *text, 0);
-    return 0;
+    // A damaged value was named when the slot was read.
+    return readWaiting(ui_.settings(), sectionof(), nullptr);
 }
 
 void RecordStore::clearrecord() {

@@ -3,12 +3,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "machine/context.h"
 
 namespace tornel::machine {
 
 class CreditAndBets;
+struct Damage;
 class JackpotMeters;
 
 class RecordStore {
@@ -25,6 +27,9 @@ public:
     void showrecord();
 
 private:
+    // Tells the player, in one message, of stored values that could not be used (and at the
+    // start, of records that cannot be read), and keeps the damaged files aside.
+    void reportproblems(const std::vector<Damage>& damage, bool atstart);
     void showcredit();
     void showjackpots();
     Context& c_;

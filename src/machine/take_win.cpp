@@ -126,17 +126,24 @@ bool TakeWin::offertakewin() {
 void TakeWin::paywaitingwin() {
     const std::int32_t waiting = record_.storedwaitingwin();
     if (waiting == 0) return;
+    // The credit stops at its largest value: the message tells what really went in.
+    const std::int32_t before = c_.s.bank;
     c_.ledger().payWin(waiting);
+    const std::int32_t added = c_.s.bank - before;
     c_.s.waitingwin = 0;
     record_.saverecord();
     credit_.showcredit();
+    std::string text =
+        "The win of " + moneytext(waiting) +
+        " that was waiting when the game last stopped has been added to your credit.";
+    if (added != waiting)
+        text = "The win of " + moneytext(waiting) +
+               " was waiting when the game last stopped.\nYour credit cannot hold more than " +
+               moneytext(engine::kLargest) + ", so " + moneytext(added) + " of it has been added.";
     std::fprintf(stderr,
-                 "tornelslots: %s won before the game last stopped is added to the credit\n",
-                 moneytext(waiting).c_str());
-    c_.ui.messageBox("The win of " + moneytext(waiting) +
-                         " that was waiting when the game last stopped has been added to your "
-                         "credit.",
-                     "tornelslots", toolkit::MsgIcon::Information, toolkit::MsgButtons::Ok);
+                 "tornelslots: %s won before the game last stopped: %s is added to the credit\n",
+                 moneytext(waiting).c_str(), moneytext(added).c_str());
+    c_.ui.messageBox(text, "tornelslots", toolkit::MsgIcon::Information, toolkit::MsgButtons::Ok);
 }
 
 void TakeWin::paywaitingonexit() {

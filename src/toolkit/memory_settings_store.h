@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "toolkit/settings_store.h"
 #include "toolkit/settings_text.h"
@@ -38,6 +41,24 @@ public:
         return commitResult_ ? std::string() : "cannot write the settings (a test disk refuses)";
     }
 
+    std::string unreadable(std::string_view app) override {
+        const auto it = unreadable_.find(settings_text::foldName(app));
+        return it == unreadable_.end() ? std::string() : it->second;
+    }
+    std::string keepAside(std::string_view app, std::string_view ending) override {
+        std::string copy = settings_text::foldName(app) + ".ini." + std::string(ending);
+        if (std::find(keptAside_.begin(), keptAside_.end(), copy) == keptAside_.end())
+            keptAside_.push_back(copy);
+        return copy;
+    }
+
+    // Lets a test play an application whose file could not be read, and why.
+    void setUnreadable(std::string_view app, std::string why) {
+        unreadable_[settings_text::foldName(app)] = std::move(why);
+    }
+    // The copies asked for with keepAside, in order.
+    const std::vector<std::string>& keptAside() const { return keptAside_; }
+
     // A value as the last commit that worked left it: what a restart would read.
     std::optional<std::string> committed(std::string_view app, std::string_view section,
                                          std::string_view key) const {
@@ -61,6 +82,8 @@ private:
 
     std::map<Address, std::string> values_;
     std::map<Address, std::string> committed_;
+    std::map<std::string, std::string> unreadable_;
+    std::vector<std::string> keptAside_;
     int commitCount_ = 0;
     bool commitResult_ = true;
 };

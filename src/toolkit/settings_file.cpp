@@ -224,29 +224,64 @@ bool makeSettingsFolder(const std::filesystem::path& folder) {
 
 SettingsFile::SettingsFile(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-SettingsFile::App& SettingsFile::appNamed(std::string_view name) {
-    for (App& a : apps_) {
-        if (sameName(a.name, name)) return a;
-    }
-    App& a = apps_.emplace_back();
-    a.name = std::string(name);
+std::filesystem::path SettingsFile::pathOf(const App& a) const {
+    return folder_ / fileNameOf(a.name);
+}
+
+void SettingsFile::read(App& a) {
     try {
-        std::string text;
-        switch (readPrefix(folder_ / fileNameOf(name), text, a.whyUnreadable)) {
-            case ReadResult::kRead:
-                a.sections = parse(text);
-                break;
-            case ReadResult::kAbsent:
-                break;
-            case ReadResult::kUnreadable:
-                a.unreadable = true;
-                break;
+        std::string text, why;
+        const ReadResult result = readPrefix(pathOf(a), text, why);
+        if (result == ReadResult::kUnreadable) {
+            a.unreadable = true;
+            a.whyUnreadable = why;
+            return;
         }
+        std::vector<Section> found;
+        if (result == ReadResult::kRead) found = parse(text);
+        // What the game set while the file could not be read is laid over what it holds, and a
+        // copy of the file as it was is kept beside it when that replaces any of its values.
+        bool replaced = false;
+        for (const Section& mine : a.sections) {
+            Section* there = findSection(found, mine.name);
+            if (there == nullptr) {
+                found.push_back(mine);
+                continue;
+            }
+            for (const Entry& e : mine.entries) {
+                Entry* old = findEntry(*there, e.key);
+                if (old == nullptr) {
+                    there->entries.push_back(e);
+                } else if (old->value != e.value) {
+                    old->value = e.value;
+                    replaced = true;
+                }
+            }
+        }
+        if (replaced && a.keepText.empty()) {
+            a.keepEnding = "unread";
+            a.keepText = text;
+        }
+        a.sections = std::move(found);
+        a.onDisk = std::move(text);
+        a.unreadable = false;
+        a.whyUnreadable.clear();
     } catch (const std::exception& e) {
-        a.sections.clear();
         a.unreadable = true;
         a.whyUnreadable = e.what();
     }
+}
+
+SettingsFile::App& SettingsFile::appNamed(std::string_view name) {
+    for (App& a : apps_) {
+        if (sameName(a.name, name)) {
+            if (a.unreadable) read(a);  // the fault may have been cleared meanwhile
+            return a;
+        }
+    }
+    App& a = apps_.emplace_back();
+    a.name = std::string(name);
+    read(a);
     return a;
 }
 
@@ -279,6 +314,23 @@ bool SettingsFile::set(std::string_view app, std::string_view section, std::stri
     return true;
 }
 
+std::string SettingsFile::unreadable(std::string_view app) {
+    if (!settings_text::isStorableApp(app)) return {};
+    const App& a = appNamed(app);
+    return a.unreadable ? pathOf(a).string() + " cannot be read (" + a.whyUnreadable + ")"
+                        : std::string();
+}
+
+std::string SettingsFile::keepAside(std::string_view app, std::string_view ending) {
+    if (!settings_text::isStorableApp(app) || !settings_text::isStorableApp(ending)) return {};
+    App& a = appNamed(app);
+    if (a.keepEnding.empty()) {
+        a.keepEnding = std::string(ending);
+        a.keepText = a.onDisk;
+    }
+    return pathOf(a).string() + "." + a.keepEnding;
+}
+
 bool SettingsFile::commit() {
     const bool anyChanged =
         std::any_of(apps_.begin(), apps_.end(), [](const App& a) { return a.changed; });
@@ -290,21 +342,37 @@ bool SettingsFile::commit() {
     }
     for (App& a : apps_) {
         if (!a.changed) continue;
-        const std::filesystem::path file = folder_ / fileNameOf(a.name);
-        // What a file we could not read holds is unknown, so it is never replaced.
+        // A file that could not be read is tried again; what it holds is unknown until then, so
+        // it is never replaced.
+        if (a.unreadable) read(a);
+        const std::string fileName = fileNameOf(a.name);
         std::string why = a.unreadable ? "it could not be read: " + a.whyUnreadable : "";
-        if (!a.unreadable) {
-            try {
-                const int error = replaceFile(folder_, fileNameOf(a.name), format(a.sections));
-                if (error != 0) why = std::strerror(error);
-            } catch (const std::exception& e) {
-                why = e.what();
+        try {
+            // A copy asked for is written first: the file is not replaced without it.
+            if (why.empty() && !a.keepEnding.empty() && !a.keepText.empty()) {
+                const std::string copy = fileName + "." + a.keepEnding;
+                const int error = replaceFile(folder_, copy, a.keepText);
+                if (error != 0)
+                    why = "a copy of it cannot be kept as " + (folder_ / copy).string() + ": " +
+                          std::strerror(error);
             }
+            if (why.empty()) {
+                a.keepEnding.clear();
+                a.keepText.clear();
+                std::string content = format(a.sections);
+                const int error = replaceFile(folder_, fileName, content);
+                if (error != 0)
+                    why = std::strerror(error);
+                else
+                    a.onDisk = std::move(content);
+            }
+        } catch (const std::exception& e) {
+            why = e.what();
         }
         if (why.empty())
             a.changed = false;
         else if (failure_.empty())
-            failure_ = "cannot write " + file.string() + " (" + why + ")";
+            failure_ = "cannot write " + (folder_ / fileName).string() + " (" + why + ")";
     }
     return failure_.empty();
 }

@@ -27,6 +27,16 @@ public:
     // What the last failed commit could not do and where, in words for the player; empty after
     // a commit that succeeded.
     virtual std::string failure() const { return {}; }
+    // Why the application's values could not be read, in words for the player; empty when they
+    // were read or there are none. Such values read as absent, and nothing is saved over them
+    // until they can be read again.
+    virtual std::string unreadable(std::string_view /*app*/) { return {}; }
+    // Asks that the application's stored values, as they stand now, be kept apart under the given
+    // name ending before the next commit replaces them (a damaged record kept for whoever wants
+    // to mend it). Returns where the copy goes.
+    virtual std::string keepAside(std::string_view app, std::string_view ending) {
+        return std::string(app) + "." + std::string(ending);
+    }
 };
 
 }  // namespace tornel::toolkit

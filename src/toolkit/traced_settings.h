@@ -38,6 +38,10 @@ public:
         return saved;
     }
     std::string failure() const override { return inner_.failure(); }
+    std::string unreadable(std::string_view app) override { return inner_.unreadable(app); }
+    std::string keepAside(std::string_view app, std::string_view ending) override {
+        return inner_.keepAside(app, ending);
+    }
 
 private:
     struct Pending {

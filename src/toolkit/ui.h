@@ -29,6 +29,9 @@ public:
     Trace& trace() { return trace_; }
     SoundService& sounds() { return sounds_; }
     SettingsStore& settings() { return settings_; }
+    // The game is ending: a save that fails from here on is told again, even when an earlier
+    // failure was told already.
+    void ending() { settings_.setEnding(); }
     Random& random();
     std::int64_t now() const;
 

@@ -174,9 +174,44 @@ TEST_F(TakeWinTest, AWaitingWinIsPaidOnceAcrossAChangeOfPlayer) {
 
 TEST_F(TakeWinTest, ADamagedWaitingWinPaysNothing) {
     platform.store.set("tornelslot", "player1", "waitingwin", "-5");
+    ::testing::internal::CaptureStderr();
     restart();
+    ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(s().bank, 10000);
-    EXPECT_TRUE(platform.messages.empty());
+    ASSERT_EQ(platform.messages.size(), 1u);  // the damaged value is named, nothing paid
+    EXPECT_NE(platform.messages[0].text.find("win waiting to be paid $ 0 (stored: \"-5\")"),
+              std::string::npos)
+        << platform.messages[0].text;
+}
+
+// The credit stops at its largest value; the message tells what really went in.
+TEST_F(TakeWinTest, AWaitingWinAtTheCreditsLimitSaysWhatWasAdded) {
+    struct Case {
+        const char* bank;
+        const char* waiting;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"2147482800", "2147483647",
+         "The win of $ 21474836.47 was waiting when the game last stopped.\nYour credit cannot "
+         "hold more than $ 21474836.47, so $ 8.47 of it has been added."},
+        {"2147482800", "847",
+         "The win of $ 8.47 that was waiting when the game last stopped has been added to your "
+         "credit."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.waiting);
+        platform.store.set("tornelslot", "player1", "bank", c.bank);
+        platform.store.set("tornelslot", "player1", "waitingwin", c.waiting);
+        platform.messages.clear();
+        ::testing::internal::CaptureStderr();
+        restart();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(s().bank, 2147483647);
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].text, c.said);
+        EXPECT_NE(err.find("$ 8.47 is added to the credit"), std::string::npos) << err;
+    }
 }
 
 }  // namespace

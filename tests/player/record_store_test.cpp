@@ -1,5 +1,8 @@
 // The player record in the settings store: reading, switching slots, saving and clearing.
 #include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
 
 #include "support/spin_fixture.h"
 
@@ -80,6 +83,97 @@ TEST_F(RecordStoreTest, DamagedValuesTakeTheirDefaultAndAreReported) {
             EXPECT_EQ(err, "");
         }
     }
+}
+
+// Every damaged value of the slot opened is named in one message, with the value used instead,
+// and each damaged file is kept aside before a save replaces it.
+TEST_F(RecordStoreTest, DamagedValuesAreNamedInOneMessageAndTheirFilesKept) {
+    struct Case {
+        const char* label;
+        std::vector<std::array<const char*, 3>> stored;  // app, key, text in player1 (or player4)
+        std::vector<std::string> said;                   // lines of the message
+        std::vector<std::string> kept;
+        bool switchToFour = false;
+    };
+    const Case cases[] = {
+        {"a clean record", {{"tornelslot", "bank", "2500"}, {"allslot", "minor", "2100"}}, {}, {}},
+        {"both files",
+         {{"tornelslot", "bank", "-500"},
+          {"tornelslot", "grandwon", "40000"},
+          {"tornelslot", "soundonoff", "1"},
+          {"tornelslot", "waitingwin", "x"},
+          {"tornelslot", "currentplayer", "Bartholomew the Great"},
+          {"allslot", "minor", "-1"}},
+         {"Some values stored for player 1 are damaged. These are used instead:",
+          "  credit $ 0 (stored: \"-500\")", "  grand jackpots won 0 (stored: \"40000\")",
+          "  sound off (stored: \"1\")", "  minor jackpot $ 0 (stored: \"-1\")",
+          "  name \"Bartholomew \" (the stored one is longer than 12 characters)",
+          "  win waiting to be paid $ 0 (stored: \"x\")",
+          "The damaged file is kept as tornelslot.ini.damaged.",
+          "The damaged file is kept as allslot.ini.damaged."},
+         {"tornelslot.ini.damaged", "allslot.ini.damaged"}},
+        {"a slot opened later",
+         {{"tornelslot", "reelspeed", "7"}, {"tornelslot", "wager", "3.5"}},
+         {"Some values stored for player 4 are damaged. These are used instead:",
+          "  reel speed 1 (stored: \"7\")", "  total wagered $ 0 (stored: \"3.5\")",
+          "The damaged file is kept as tornelslot.ini.damaged."},
+         {"tornelslot.ini.damaged"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        platform.store = {};
+        platform.messages.clear();
+        for (const auto& [app, key, text] : c.stored)
+            platform.store.set(app, c.switchToFour ? "player4" : "player1", key, text);
+        ::testing::internal::CaptureStderr();
+        auto& m = start();
+        if (c.switchToFour) {
+            EXPECT_TRUE(platform.messages.empty());
+            m.record.switchslot(4);
+        }
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(platform.store.keptAside(), c.kept);
+        if (c.said.empty()) {
+            EXPECT_TRUE(platform.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(platform.messages.size(), 1u);
+        std::string said;
+        for (const std::string& line : c.said) said += line + "\n";
+        said.pop_back();
+        // The lines in the order the record is read.
+        std::vector<std::string> got, want = c.said;
+        std::string text = platform.messages[0].text;
+        for (std::size_t at = 0; at <= text.size();) {
+            const std::size_t end = std::min(text.find('\n', at), text.size());
+            got.push_back(text.substr(at, end - at));
+            at = end + 1;
+        }
+        std::sort(got.begin(), got.end());
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(got, want) << text;
+        EXPECT_EQ(platform.messages[0].icon, toolkit::MsgIcon::Exclamation);
+    }
+}
+
+TEST_F(RecordStoreTest, ARecordThatCannotBeReadIsReportedAtTheStart) {
+    const std::string why = "/somewhere/tornelslot.ini cannot be read (a folder has its name)";
+    platform.store.set("tornelslot", "player1", "bank", "900");  // not seen: it cannot be read
+    platform.store.setUnreadable("tornelslot", why);
+    platform.store.set("allslot", "player1", "grand", "-3");
+    ::testing::internal::CaptureStderr();
+    start();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("tornelslots: " + why + "; the game starts without it\n"), std::string::npos)
+        << err;
+    ASSERT_EQ(platform.messages.size(), 1u);  // one message for all that is wrong
+    const std::string& text = platform.messages[0].text;
+    EXPECT_EQ(text.find("Your player records: " + why +
+                        ".\nThe game starts without what cannot be read, and saves nothing"),
+              0u)
+        << text;
+    EXPECT_NE(text.find("grand jackpot $ 0 (stored: \"-3\")"), std::string::npos) << text;
 }
 
 TEST_F(RecordStoreTest, ANegativeCreditIsNeverShown) {
@@ -282,6 +376,51 @@ TEST_F(RecordStoreTest, AStoreThatCannotSaveIsReportedOnceAndTriedAgain) {
     std::string line = text;  // the same words on one line
     std::replace(line.begin(), line.end(), '\n', ' ');
     EXPECT_EQ(err, "tornelslots: " + line + "\n");
+}
+
+// The exit's save is the game's last: when it fails the player is told, even after an earlier
+// failure was told, once however often the exit saves.
+TEST_F(RecordStoreTest, AnExitWhoseSaveFailsSaysSo) {
+    struct Case {
+        const char* label;
+        bool failedBefore;  // a save during play failed and was told
+        bool exitFails;
+        std::vector<std::string> titles;
+    };
+    const Case cases[] = {
+        {"exit fails first", false, true, {"Progress not saved"}},
+        {"failed before, and at the exit",
+         true,
+         true,
+         {"Progress not saved", "Progress not saved"}},
+        {"failed before, the exit saves", true, false, {"Progress not saved"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        machine.reset();
+        ui = std::make_unique<toolkit::Ui>(platform);  // nothing told yet
+        platform.store = {};
+        platform.messages.clear();
+        auto& m = start();
+        ::testing::internal::CaptureStderr();
+        if (c.failedBefore) {
+            platform.store.setCommitResult(false);
+            m.credit.notesmousedown();
+        }
+        platform.store.setCommitResult(!c.exitFails);
+        ui->clickControl(ctl("Image2"));
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(m.ended());
+        std::vector<std::string> titles;
+        for (const auto& msg : platform.messages) titles.push_back(msg.title);
+        EXPECT_EQ(titles, c.titles);
+        const std::string ending = "The game ends, but your progress cannot be saved:\n" +
+                                   platform.store.failure() +
+                                   ".\nWhat you played since the last save that worked is lost.";
+        EXPECT_EQ(platform.messages.back().text == ending, c.exitFails)
+            << platform.messages.back().text;
+        EXPECT_EQ(err.find("The game ends, but") != std::string::npos, c.exitFails) << err;
+    }
 }
 
 }  // namespace

@@ -285,6 +285,88 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadIsNeverReplaced) {
     }
 }
 
+TEST_F(SettingsFileTest, AFileUnreadableAtFirstIsSavedIntoOnceItCanBeRead) {
+    struct Case {
+        const char* label;
+        std::function<void(const fs::path&)> make;
+        std::function<void(const fs::path&)> clear;
+        std::string cleared;  // what the file holds once the fault is cleared; "" for no file
+    };
+    const std::string otherSlots = "[player1]\nbank=1\nwager=3\n\n[player2]\nbank=7\n";
+    const std::vector<Case> cases = {
+        {"folder", [](const fs::path& p) { fs::create_directory(p); },
+         [](const fs::path& p) { fs::remove(p); }, ""},
+        {"link to /dev/full", [](const fs::path& p) { fs::create_symlink("/dev/full", p); },
+         [](const fs::path& p) { fs::remove(p); }, ""},
+        {"folder, then the file back with other slots",
+         [](const fs::path& p) { fs::create_directory(p); },
+         [&](const fs::path& p) {
+             fs::remove(p);
+             writeBytes(p, otherSlots);
+         },
+         otherSlots},
+    };
+    int made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const fs::path folder = dir_ / ("case" + std::to_string(++made));
+        fs::create_directory(folder);
+        const fs::path file = folder / "tornelslot.ini";
+        c.make(file);
+        SettingsFile store(folder);
+        EXPECT_EQ(store.get("tornelslot", "player1", "bank"), std::nullopt);
+        EXPECT_EQ(store.unreadable("tornelslot").find(file.string() + " cannot be read ("), 0u)
+            << store.unreadable("tornelslot");
+        EXPECT_EQ(store.unreadable("allslot"), "");  // absent is not unreadable
+        EXPECT_TRUE(store.set("tornelslot", "player1", "bank", "500"));
+        EXPECT_FALSE(store.commit());
+        EXPECT_FALSE(store.commit());  // every save tries again
+
+        c.clear(file);
+        EXPECT_TRUE(store.commit()) << store.failure();
+        EXPECT_EQ(store.unreadable("tornelslot"), "");
+        SettingsFile reread(folder);
+        EXPECT_EQ(reread.get("tornelslot", "player1", "bank"), "500");
+        if (c.cleared.empty()) {
+            EXPECT_EQ(folderListing(folder), std::set<std::string>{"tornelslot.ini"});
+            continue;
+        }
+        // Only what the game set replaces what the file holds; the file as it was is kept.
+        EXPECT_EQ(reread.get("tornelslot", "player1", "wager"), "3");
+        EXPECT_EQ(reread.get("tornelslot", "player2", "bank"), "7");
+        EXPECT_EQ(store.get("tornelslot", "player2", "bank"), "7");
+        EXPECT_EQ(readBytes(folder / "tornelslot.ini.unread"), c.cleared);
+    }
+}
+
+TEST_F(SettingsFileTest, AFileKeptAsideIsCopiedBeforeTheFirstSaveReplacesIt) {
+    const std::string damaged = "[player1]\nbank=-500\n; a note\n[player2]\nbank=7\n";
+    writeBytes(ini(), damaged);
+    SettingsFile store(dir_);
+    EXPECT_EQ(store.get("tornelslot", "player1", "bank"), "-500");
+    const fs::path copy = dir_ / "tornelslot.ini.damaged";
+    EXPECT_EQ(store.keepAside("tornelslot", "damaged"), copy.string());
+    EXPECT_EQ(folderListing(dir_), std::set<std::string>{"tornelslot.ini"});  // not yet
+
+    // A copy that cannot be written holds the file back: it is not replaced without it.
+    fs::create_directory(copy);
+    EXPECT_TRUE(store.set("tornelslot", "player1", "bank", "0"));
+    EXPECT_FALSE(store.commit());
+    EXPECT_NE(store.failure().find("a copy of it cannot be kept as " + copy.string()),
+              std::string::npos)
+        << store.failure();
+    EXPECT_EQ(readBytes(ini()), damaged);
+
+    fs::remove(copy);
+    ASSERT_TRUE(store.commit()) << store.failure();
+    EXPECT_EQ(readBytes(copy), damaged);
+    EXPECT_EQ(SettingsFile(dir_).get("tornelslot", "player1", "bank"), "0");
+    // Later saves leave the copy alone.
+    EXPECT_TRUE(store.set("tornelslot", "player1", "bank", "25"));
+    ASSERT_TRUE(store.commit());
+    EXPECT_EQ(readBytes(copy), damaged);
+}
+
 TEST_F(SettingsFileTest, NamesMatchWithoutCaseAndKeepTheirFirstSpelling) {
     writeBytes(ini(), "[Player1]\nBank=5\n");
     SettingsFile store(dir_);
