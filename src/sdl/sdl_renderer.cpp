@@ -394,10 +394,17 @@ void Renderer::drawControl(const Control& c, SDL_Surface* target, const SDL_Rect
             drawOption(target, c, r);
             return;
         case ControlKind::TextBox: {
-            fill(target, r, {255, 255, 255});
+            fill(target, r, c.backColour());
             drawBevel(target, r, false);
             SDL_Rect inner{r.x + 3 * scale_, r.y, r.w - 6 * scale_, r.h};
-            drawText(target, c.font(), c.foreColour(), c.caption(), inner, Align::Left, true);
+            if (c.caption().find('\n') != std::string::npos) {
+                // A box of several lines: from the top, wrapped at its width.
+                SDL_Rect lines{inner.x, r.y + 3 * scale_, inner.w, r.h - 6 * scale_};
+                drawText(target, c.font(), c.foreColour(), c.caption(), lines, Align::Left, false,
+                         true);
+            } else {
+                drawText(target, c.font(), c.foreColour(), c.caption(), inner, Align::Left, true);
+            }
             if (c.window().focus() == &c) {
                 // The caret after the text.
                 TTF_Font* f = fonts_.get(c.font(), scale_);
