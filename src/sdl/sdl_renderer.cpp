@@ -398,10 +398,10 @@ void Renderer::drawControl(const Control& c, SDL_Surface* target, const SDL_Rect
             drawBevel(target, r, false);
             SDL_Rect inner{r.x + 3 * scale_, r.y, r.w - 6 * scale_, r.h};
             if (c.caption().find('\n') != std::string::npos) {
-                // A box of several lines: from the top, wrapped at its width.
-                SDL_Rect lines{inner.x, r.y + 3 * scale_, inner.w, r.h - 6 * scale_};
-                drawText(target, c.font(), c.foreColour(), c.caption(), lines, Align::Left, false,
-                         true);
+                // A box of several lines: line by line from the top, inside its sunken edge.
+                int inset = 2 * std::max(1, scale_);
+                SDL_Rect lines{r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset};
+                drawText(target, c.font(), c.foreColour(), c.caption(), lines, Align::Left, false);
             } else {
                 drawText(target, c.font(), c.foreColour(), c.caption(), inner, Align::Left, true);
             }
