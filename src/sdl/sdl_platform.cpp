@@ -72,6 +72,7 @@ SdlPlatform::~SdlPlatform() {
     for (SDL_Cursor* c : cursors_)
         if (c) SDL_FreeCursor(c);
     audio_.reset();
+    settleX11();
 }
 
 Audio& SdlPlatform::audio() {
@@ -399,6 +400,7 @@ void SdlPlatform::endProgram(int status) {
     for (auto& [w, n] : natives_)
         if (n.window) SDL_DestroyWindow(n.window);
     natives_.clear();
+    settleX11();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);  // the display server hears of it before the process ends
     std::fflush(nullptr);
     std::_Exit(status);

@@ -14,6 +14,7 @@ namespace tornel::sdl {
 namespace {
 
 std::atomic<int> errorsSeen{0};
+Display* seenDisplay = nullptr;  // the game's connection, once a window of it was asked about
 
 int reportX11Error(Display* display, XErrorEvent* e) {
     char text[256] = "";
@@ -36,6 +37,7 @@ X11Window x11Of(SDL_Window* window) {
     SDL_VERSION(&info.version);
     if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
         return {};
+    seenDisplay = info.info.x11.display;
     return {info.info.x11.display, info.info.x11.window};
 }
 
@@ -50,6 +52,11 @@ void installX11ErrorHandler() {
 
 int x11ErrorsSeen() {
     return errorsSeen.load();
+}
+
+void settleX11() {
+    if (seenDisplay) XSync(seenDisplay, False);
+    seenDisplay = nullptr;
 }
 
 bool waitX11Input(SDL_Window* any, int timeoutMs) {

@@ -14,6 +14,9 @@ namespace tornel::sdl {
 void installX11ErrorHandler();
 // X errors written so far.
 int x11ErrorsSeen();
+// Waits for the X server to answer everything sent so far, so an error it brings is told by the
+// handler above: SDL puts Xlib's fatal handler back as its video ends. Call before SDL quits.
+void settleX11();
 
 // Before the window is first shown: the desktop treats it as a modal dialog (state MODAL, only
 // the move and close functions, a title with a close box and no other box).
