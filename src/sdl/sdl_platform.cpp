@@ -334,7 +334,7 @@ void SdlPlatform::present(toolkit::Ui& ui) {
         toolkit::Window& w = *wp;
         Native& n = natives_[&w];
         if (!w.visible()) {
-            if (n.window) {
+            if (n.window && (SDL_GetWindowFlags(n.window) & SDL_WINDOW_SHOWN)) {
                 returnFocus(ui, w, n.window);
                 SDL_HideWindow(n.window);
             }
