@@ -275,10 +275,12 @@ void SdlPlatform::moved(toolkit::Window& w, int x, int y) {
     // it opens are placed on it.
     auto it = natives_.find(&w);
     if (it == natives_.end()) return;
-    int left = x * toolkit::kTwipsPerPixel / scale_, top = y * toolkit::kTwipsPerPixel / scale_;
-    it->second.left = left;
-    it->second.top = top;
-    if (w.left() != left || w.top() != top) w.move(left, top);
+    Native& n = it->second;
+    // A move the game asked for and the desktop has not been told of yet wins over the report.
+    const bool asked = w.left() != n.left || w.top() != n.top;
+    n.left = x * toolkit::kTwipsPerPixel / scale_;
+    n.top = y * toolkit::kTwipsPerPixel / scale_;
+    if (!asked) w.move(n.left, n.top);
 }
 
 SDL_Window* SdlPlatform::nativeOf(const toolkit::Ui& ui, const std::string& name) const {

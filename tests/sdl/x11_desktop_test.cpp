@@ -225,6 +225,17 @@ private:
     Display* d_;
 };
 
+// Lets the game run until `done` holds or five seconds pass: the desktop answers in its own time,
+// slower on a busy machine.
+template <typename Done>
+bool settle(tornel::toolkit::Ui& ui, Done done) {
+    for (int i = 0; i < 50; ++i) {
+        ui.runFor(100);
+        if (done()) return true;
+    }
+    return false;
+}
+
 Window xidOf(SDL_Window* w) {
     return static_cast<Window>(tornel::sdl::x11WindowOf(w));
 }
@@ -249,15 +260,24 @@ TEST_P(X11DesktopTest, SideWindowsAreModalDialogsOnTheGameAndMessageBoxesGiveThe
         const int errors = tornel::sdl::x11ErrorsSeen();
         // The game away from the screen's corner, as a player may have put it.
         machine.tornel().move(300 * 15, 120 * 15);
-        ui.runFor(400);
-        Window game = xidOf(platform.windowOf("tornel"));
+        Window game = 0;
+        settle(ui, [&] {
+            game = xidOf(platform.windowOf("tornel"));
+            return game && desk.place(game) == std::make_pair(300, 120);
+        });
         ASSERT_NE(game, 0u);
         EXPECT_TRUE(desk.has(game, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL"));
         auto [gx, gy] = desk.place(game);
+        EXPECT_EQ(gx, 300);
+        EXPECT_EQ(gy, 120);
 
         side.menu.btnoptionsmousedown();
-        ui.runFor(400);
-        Window options = xidOf(platform.windowOf("frmtorneloptions"));
+        Window options = 0;
+        // At 930, 1305 twips on the game: 62, 87 pixels from its corner.
+        settle(ui, [&] {
+            options = xidOf(platform.windowOf("frmtorneloptions"));
+            return options && desk.place(options) == std::make_pair(gx + 62, gy + 87);
+        });
         ASSERT_NE(options, 0u);
         EXPECT_TRUE(desk.has(options, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DIALOG"));
         EXPECT_TRUE(desk.has(options, "_NET_WM_STATE", "_NET_WM_STATE_MODAL"));
@@ -274,7 +294,6 @@ TEST_P(X11DesktopTest, SideWindowsAreModalDialogsOnTheGameAndMessageBoxesGiveThe
                 EXPECT_FALSE(desk.has(options, "_NET_WM_ALLOWED_ACTIONS", action)) << action;
             EXPECT_TRUE(desk.has(options, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_CLOSE"));
         }
-        // At 930, 1305 twips on the game: 62, 87 pixels from its corner.
         auto [ox, oy] = desk.place(options);
         EXPECT_EQ(ox - gx, 62);
         EXPECT_EQ(oy - gy, 87);
@@ -296,7 +315,7 @@ TEST_P(X11DesktopTest, SideWindowsAreModalDialogsOnTheGameAndMessageBoxesGiveThe
         answer.setEnabled(true);
         ui.pressKey(side.options.window(), 13);
         ASSERT_NE(box, 0u);
-        ui.runFor(500);
+        settle(ui, [&] { return desk.focus() == options; });
         // Centred on the options window.
         auto [ow, oh] = desk.size(options);
         EXPECT_NEAR(boxPlace.first + boxSize.first / 2, ox + ow / 2, 1);
@@ -307,7 +326,7 @@ TEST_P(X11DesktopTest, SideWindowsAreModalDialogsOnTheGameAndMessageBoxesGiveThe
         EXPECT_EQ(tornel::sdl::x11ErrorsSeen(), errors);
 
         side.options.okplayer();
-        ui.runFor(400);
+        settle(ui, [&] { return desk.focus() == game; });
         EXPECT_EQ(desk.focus(), game);
     }
     fs::remove_all(folder);
