@@ -10,11 +10,11 @@ cd "$(dirname "$0")/.."
 
 packages=(
   cmake g++ make pkg-config
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libcairo2-dev libfontconfig-dev
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libcairo2-dev libfontconfig-dev libx11-dev
   fonts-liberation2 fonts-comic-neue xdg-utils
 )
 if [ "$mode" = test ]; then
-  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool clang-format python3)
+  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox clang-format python3)
 fi
 
 missing=()

@@ -15,6 +15,7 @@
 
 #include "sdl/video_start.h"
 #include "sdl/window_scale.h"
+#include "sdl/x11_desktop.h"
 #include "toolkit/message_box.h"
 #include "toolkit/ui.h"
 
@@ -34,6 +35,8 @@ SdlPlatform::Session::Session() {
     // second click after switching windows.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     startVideo();
+    // An X error (a request naming a window the desktop has just dropped) is told, not fatal.
+    installX11ErrorHandler();
     if (TTF_Init() != 0)
         std::fprintf(stderr, "tornelslots: no text rendering: %s\n", TTF_GetError());
 }
@@ -69,6 +72,7 @@ SdlPlatform::~SdlPlatform() {
     for (SDL_Cursor* c : cursors_)
         if (c) SDL_FreeCursor(c);
     audio_.reset();
+    settleX11();
 }
 
 Audio& SdlPlatform::audio() {
@@ -95,6 +99,12 @@ SDL_Surface* SdlPlatform::surfaceOf(const std::string& window) {
     return nullptr;
 }
 
+SDL_Window* SdlPlatform::windowOf(const std::string& window) const {
+    for (auto& [w, n] : natives_)
+        if (w->name() == window) return n.window;
+    return nullptr;
+}
+
 SDL_Window* SdlPlatform::mainWindow() const {
     auto it = natives_.find(mainModel_);
     return it == natives_.end() ? nullptr : it->second.window;
@@ -112,14 +122,14 @@ void SdlPlatform::waitInput(std::int64_t deadline, std::vector<InputEvent>& out)
     int got;
     if (audio_) audio_->idle();
     if (deadline < 0) {
-        got = SDL_WaitEvent(&e);
+        got = waitEvent(e, -1);
     } else {
         std::int64_t left = deadline - clock_.nowMicros();
         if (left <= 0) {
             got = SDL_PollEvent(&e);
         } else if (left > 2000) {
             // SDL waits in whole milliseconds: wake a little early and finish below.
-            got = SDL_WaitEventTimeout(&e, static_cast<int>(left / 1000 - 1));
+            got = waitEvent(e, static_cast<int>(left / 1000 - 1));
         } else {
             got = SDL_PollEvent(&e);
             if (!got) {
@@ -139,6 +149,18 @@ void SdlPlatform::waitInput(std::int64_t deadline, std::vector<InputEvent>& out)
         translate(e, out);
         got = SDL_PollEvent(&e);
     }
+}
+
+int SdlPlatform::waitEvent(SDL_Event& e, int timeoutMs) {
+    if (SDL_PollEvent(&e)) return 1;
+    SDL_Window* any = mainWindow();
+    for (auto& [w, n] : natives_)
+        if (!any) any = n.window;
+    // On X11 the game waits on the display's connection itself (see waitX11Input): nothing is
+    // ever sent to a window of ours, so none can be gone when the server takes it. Waking for
+    // input that makes no event of SDL's returns with none; the callers wait again.
+    if (waitX11Input(any, timeoutMs)) return SDL_PollEvent(&e);
+    return timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs);
 }
 
 void SdlPlatform::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
@@ -221,9 +243,12 @@ void SdlPlatform::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
             const toolkit::Window* w = modelOf(e.window.windowID);
             if (!w) return;
             switch (e.window.event) {
+                case SDL_WINDOWEVENT_MOVED:
+                    moved(*const_cast<toolkit::Window*>(w), e.window.data1, e.window.data2);
+                    out.push_back({InputEvent::Kind::Leave, w->name()});
+                    return;
                 case SDL_WINDOWEVENT_LEAVE:
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                case SDL_WINDOWEVENT_MOVED:
                     out.push_back({InputEvent::Kind::Leave, w->name()});
                     return;
                 case SDL_WINDOWEVENT_CLOSE:
@@ -245,21 +270,62 @@ void SdlPlatform::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
     }
 }
 
-void SdlPlatform::open(toolkit::Window& w, Native& n) {
-    int px = toolkit::kTwipsPerPixel;
-    n.window = SDL_CreateWindow(w.caption().c_str(), w.left() * scale_ / px, w.top() * scale_ / px,
+void SdlPlatform::moved(toolkit::Window& w, int x, int y) {
+    // The player or the desktop moved the window: the model keeps its real place, so the windows
+    // it opens are placed on it.
+    auto it = natives_.find(&w);
+    if (it == natives_.end()) return;
+    Native& n = it->second;
+    // A move the game asked for and the desktop has not been told of yet wins over the report.
+    const bool asked = w.left() != n.left || w.top() != n.top;
+    n.left = x * toolkit::kTwipsPerPixel / scale_;
+    n.top = y * toolkit::kTwipsPerPixel / scale_;
+    if (!asked) w.move(n.left, n.top);
+}
+
+SDL_Window* SdlPlatform::nativeOf(const toolkit::Ui& ui, const std::string& name) const {
+    const toolkit::Window* model = name.empty() ? nullptr : ui.findWindow(name);
+    auto it = model ? natives_.find(model) : natives_.end();
+    return it == natives_.end() ? nullptr : it->second.window;
+}
+
+void SdlPlatform::open(toolkit::Ui& ui, toolkit::Window& w, Native& n) {
+    const int px = toolkit::kTwipsPerPixel;
+    SDL_Window* main = mainWindow();
+    const bool side = &w != mainModel_;
+    int x = w.left() * scale_ / px, y = w.top() * scale_ / px;
+    // Every other window is a dialog of the game: the desktop gives it no minimise or maximise
+    // box and keeps it above the window that opened it, which takes no input meanwhile.
+    SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE,
+                side ? "_NET_WM_WINDOW_TYPE_DIALOG" : "_NET_WM_WINDOW_TYPE_NORMAL");
+    int borderTop = 0, borderLeft = 0;
+    // A window manager puts the frame where asked; our places are of the client area, and the
+    // dialog's frame is taken to be as wide as the game's.
+    if (side && main &&
+        SDL_GetWindowBordersSize(main, &borderTop, &borderLeft, nullptr, nullptr) == 0) {
+        x -= borderLeft;
+        y -= borderTop;
+    }
+    n.window = SDL_CreateWindow(w.caption().c_str(), std::max(0, x), std::max(0, y),
                                 w.clientWidth() * scale_ / px, w.clientHeight() * scale_ / px,
-                                SDL_WINDOW_SHOWN);
+                                SDL_WINDOW_HIDDEN);
+    SDL_ResetHint(SDL_HINT_X11_WINDOW_TYPE);
     if (!n.window) return;
     n.caption = w.caption();
     n.left = w.left();
     n.top = w.top();
-    if (!w.icon().empty())
-        if (SDL_Surface* icon = renderer_.picture(w.icon())) SDL_SetWindowIcon(n.window, icon);
-    // Every other window belongs to the main window, so the desktop keeps it above the main
-    // window, which takes no input while it is open.
-    if (SDL_Window* owner = mainWindow(); owner && owner != n.window)
-        SDL_SetWindowModalFor(n.window, owner);
+    // The game's icon on every window of it.
+    const std::string& icon =
+        !w.icon().empty() ? w.icon() : (mainModel_ ? mainModel_->icon() : std::string());
+    if (!icon.empty())
+        if (SDL_Surface* picture = renderer_.picture(icon)) SDL_SetWindowIcon(n.window, picture);
+    if (side) {
+        SDL_Window* owner = nativeOf(ui, w.owner());
+        if (!owner) owner = main;
+        if (owner && owner != n.window) SDL_SetWindowModalFor(n.window, owner);
+        if (owner) markModalDialog(n.window);
+    }
+    SDL_ShowWindow(n.window);
     w.invalidateAll();
 }
 
@@ -270,13 +336,13 @@ void SdlPlatform::present(toolkit::Ui& ui) {
         toolkit::Window& w = *wp;
         Native& n = natives_[&w];
         if (!w.visible()) {
-            if (n.window) {
-                returnFocus(n.window);
+            if (n.window && (SDL_GetWindowFlags(n.window) & SDL_WINDOW_SHOWN)) {
+                returnFocus(ui, w, n.window);
                 SDL_HideWindow(n.window);
             }
             continue;
         }
-        if (!n.window) open(w, n);
+        if (!n.window) open(ui, w, n);
         if (!n.window) continue;
         if (n.caption != w.caption()) {
             SDL_SetWindowTitle(n.window, w.caption().c_str());
@@ -307,21 +373,28 @@ void SdlPlatform::windowClosed(toolkit::Window& window) {
     }
     auto it = natives_.find(&window);
     if (it == natives_.end()) return;
-    if (it->second.window) {
-        returnFocus(it->second.window);
-        SDL_DestroyWindow(it->second.window);
-    }
+    SDL_Window* leaving = it->second.window;
+    // Forgotten before it goes, so nothing is ever asked of it again.
     natives_.erase(it);
+    if (leaving) {
+        returnFocus(window.ui(), window, leaving);
+        SDL_DestroyWindow(leaving);
+    }
 }
 
-void SdlPlatform::returnFocus(SDL_Window* leaving) {
-    // A desktop without a window manager gives the keyboard to nobody when the focused window
-    // goes: the space bar would spin nothing, and a click does not bring the keyboard back.
-    // Only a window that has the keyboard hands it on, so no other program loses it.
-    SDL_Window* main = mainWindow();
-    if (!main || main == leaving || SDL_GetKeyboardFocus() != leaving) return;
-    SDL_RaiseWindow(main);
-    SDL_SetWindowInputFocus(main);
+void SdlPlatform::returnFocus(const toolkit::Ui& ui, const toolkit::Window& window,
+                              SDL_Window* leaving) {
+    // The window that opened this one comes to the front and takes the keyboard back: a message
+    // box gives them back to the options or about window that asked, a side window to the game.
+    // A desktop without a window manager would otherwise give the keyboard to nobody, and keep
+    // the game over the options window. Only a window that has the keyboard hands it on, so no
+    // other program loses it.
+    if (SDL_GetKeyboardFocus() != leaving && !x11HasFocus(leaving)) return;
+    SDL_Window* owner = nativeOf(ui, window.owner());
+    if (!owner) owner = mainWindow();
+    if (!owner || owner == leaving) return;
+    SDL_RaiseWindow(owner);
+    SDL_SetWindowInputFocus(owner);
 }
 
 void SdlPlatform::endProgram(int status) {
@@ -329,6 +402,7 @@ void SdlPlatform::endProgram(int status) {
     for (auto& [w, n] : natives_)
         if (n.window) SDL_DestroyWindow(n.window);
     natives_.clear();
+    settleX11();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);  // the display server hears of it before the process ends
     std::fflush(nullptr);
     std::_Exit(status);

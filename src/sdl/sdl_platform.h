@@ -36,6 +36,8 @@ public:
     Renderer& renderer() { return renderer_; }
     // The drawn surface of an open window, for tests that read pixels back.
     SDL_Surface* surfaceOf(const std::string& window);
+    // The desktop's window of an open window, for tests that ask the desktop about it.
+    SDL_Window* windowOf(const std::string& window) const;
 
     const toolkit::Clock& clock() const override { return clock_; }
     void waitInput(std::int64_t deadline, std::vector<toolkit::InputEvent>& out) override;
@@ -79,12 +81,17 @@ private:
         int left = 0, top = 0;
         bool fresh = true;
     };
+    // One event, waiting up to `timeoutMs` (no limit when negative); 0 when none came.
+    int waitEvent(SDL_Event& e, int timeoutMs);
     void translate(const SDL_Event& e, std::vector<toolkit::InputEvent>& out);
     const toolkit::Window* modelOf(Uint32 windowId) const;
     SDL_Window* mainWindow() const;
-    void open(toolkit::Window& w, Native& n);
-    // Before a side window that has the keyboard goes, the main window takes it back.
-    void returnFocus(SDL_Window* leaving);
+    void open(toolkit::Ui& ui, toolkit::Window& w, Native& n);
+    void moved(toolkit::Window& w, int x, int y);
+    // The desktop's window of the open window named, nullptr when there is none.
+    SDL_Window* nativeOf(const toolkit::Ui& ui, const std::string& name) const;
+    // Before a window that has the keyboard goes, the window that opened it takes it back.
+    void returnFocus(const toolkit::Ui& ui, const toolkit::Window& window, SDL_Window* leaving);
 
     Session session_;
     int scale_;

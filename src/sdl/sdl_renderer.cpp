@@ -394,10 +394,17 @@ void Renderer::drawControl(const Control& c, SDL_Surface* target, const SDL_Rect
             drawOption(target, c, r);
             return;
         case ControlKind::TextBox: {
-            fill(target, r, {255, 255, 255});
+            fill(target, r, c.backColour());
             drawBevel(target, r, false);
             SDL_Rect inner{r.x + 3 * scale_, r.y, r.w - 6 * scale_, r.h};
-            drawText(target, c.font(), c.foreColour(), c.caption(), inner, Align::Left, true);
+            if (c.caption().find('\n') != std::string::npos) {
+                // A box of several lines: line by line from the top, inside its sunken edge.
+                int inset = 2 * std::max(1, scale_);
+                SDL_Rect lines{r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset};
+                drawText(target, c.font(), c.foreColour(), c.caption(), lines, Align::Left, false);
+            } else {
+                drawText(target, c.font(), c.foreColour(), c.caption(), inner, Align::Left, true);
+            }
             if (c.window().focus() == &c) {
                 // The caret after the text.
                 TTF_Font* f = fonts_.get(c.font(), scale_);

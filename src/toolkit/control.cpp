@@ -228,7 +228,7 @@ std::size_t utf8Length(const std::string& s) {
 }  // namespace
 
 void Control::typeText(const std::string& utf8) {
-    if (kind_ != ControlKind::TextBox) return;
+    if (kind_ != ControlKind::TextBox || locked_) return;
     // Line breaks and other control characters cannot be typed into a one-line box.
     for (unsigned char c : utf8)
         if (c < 0x20 || c == 0x7f) return;
@@ -240,7 +240,7 @@ void Control::typeText(const std::string& utf8) {
 }
 
 void Control::typeBackspace() {
-    if (kind_ != ControlKind::TextBox || caption_.empty()) return;
+    if (kind_ != ControlKind::TextBox || locked_ || caption_.empty()) return;
     std::string t = caption_;
     std::size_t i = t.size();
     while (i > 0 && (static_cast<unsigned char>(t[i - 1]) & 0xC0) == 0x80) --i;

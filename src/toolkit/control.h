@@ -21,7 +21,7 @@ enum class ControlKind {
     Frame,          // a captioned border and a container
     CommandButton,  // a push button with a caption or a picture face
     OptionButton,   // one of a group of choices within its container
-    TextBox,        // one line of text the player can type
+    TextBox,        // text the player can type (a locked one only shows its text)
 };
 
 enum class Align { Left, Center, Right };
@@ -104,6 +104,9 @@ public:
     // Captions of panels and labels that wrap at word boundaries to the control's width.
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool on) { wordWrap_ = on; }
+    // Text boxes that keep their text: no typing, and a click leaves the focus where it was.
+    bool locked() const { return locked_; }
+    void setLocked(bool on) { locked_ = on; }
     int maxLength() const { return maxLength_; }
     void setMaxLength(int n) { maxLength_ = n; }
     // Labels with a sunken single border, as the statistics lines of the options window.
@@ -165,6 +168,7 @@ private:
     bool chrome_ = false;
     bool value_ = false;
     bool bordered_ = false;
+    bool locked_ = false;
     bool element_ = false;  // one of a control array, whatever its index
 };
 

@@ -49,11 +49,19 @@ MsgAnswer runMessageBox(Ui& ui, std::string_view text, std::string_view title, M
     w.setBackColour({240, 240, 240});
     w.setFont(font);
     w.setKeyPreview(true);
-    if (Window* owner = ui.windows().empty() ? nullptr : ui.windows().front().get()) {
-        // Centred over the game's main window.
-        w.move(owner->left() + (owner->clientWidth() - width) / 2,
-               owner->top() + (owner->clientHeight() - height) / 2);
+    // Centred over the window that asks, or on the screen when no window is open (the notice
+    // of a second copy), and kept on the screen either way.
+    Size screen = ui.platform().screenSize();
+    int left = (screen.width * px - width) / 2, top = (screen.height * px - height) / 2;
+    if (Window* owner = ui.findWindow(w.owner())) {
+        left = owner->left() + (owner->clientWidth() - width) / 2;
+        top = owner->top() + (owner->clientHeight() - height) / 2;
+        if (screen.width > 0 && screen.height > 0) {
+            left = std::min(left, screen.width * px - width);
+            top = std::min(top, screen.height * px - height);
+        }
     }
+    w.move(std::max(0, left), std::max(0, top));
     if (hasIcon) {
         Control& pic = w.add(ControlKind::Image, "icon");
         pic.setBounds({margin, margin, iconSize, iconSize});

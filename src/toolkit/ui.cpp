@@ -38,8 +38,23 @@ std::int64_t Ui::now() const {
 }
 
 Window& Ui::createWindow(const std::string& name, int clientWidth, int clientHeight) {
+    Window* opener = activeWindow();
     windows_.push_back(std::make_unique<Window>(*this, name, clientWidth, clientHeight));
+    if (opener) windows_.back()->setOwner(opener->name());
     return *windows_.back();
+}
+
+Window* Ui::activeWindow() const {
+    if (Window* modal = modalWindow()) return modal;
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
+        if ((*it)->visible() && (*it)->enabled()) return it->get();
+    return windows_.empty() ? nullptr : windows_.front().get();
+}
+
+void Ui::windowDisabled(Window& w) {
+    if (capture_ && &capture_->window() == &w) capture_ = nullptr;
+    if (hover_ && &hover_->window() == &w) hover_ = nullptr;
+    if (tip_ && &tip_->window() == &w) hideTooltip();
 }
 
 void Ui::showWindow(Window& w) {
@@ -242,7 +257,12 @@ void Ui::dispatch(const InputEvent& e) {
             closeWindow(*w);
         return;
     }
-    if ((modal && modal != w) || !w->enabled()) return;
+    if ((modal && modal != w) || !w->enabled()) {
+        // The release of a press held on this window still ends it, though nothing acts on it.
+        if (e.kind == InputEvent::Kind::MouseUp && capture_ && &capture_->window() == w)
+            capture_ = nullptr;
+        return;
+    }
 
     auto argsFor = [&](Control& c) {
         Rect b = c.absoluteBounds();
@@ -259,7 +279,7 @@ void Ui::dispatch(const InputEvent& e) {
                 return;
             }
             traceInput(*c, "mousedown");
-            if (c->kind() == ControlKind::TextBox) w->setFocus(c);
+            if (c->kind() == ControlKind::TextBox && !c->locked()) w->setFocus(c);
             if (c->onMouseDown) c->onMouseDown(argsFor(*c));
             return;
         }

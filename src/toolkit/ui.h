@@ -40,6 +40,9 @@ public:
     void showWindow(Window& w);
     void closeWindow(Window& w);
     Window* findWindow(const std::string& name) const;
+    // The window the player deals with now: a modal one, else the latest shown that takes
+    // input, else the first window. A window created meanwhile belongs to it.
+    Window* activeWindow() const;
     const std::vector<std::unique_ptr<Window>>& windows() const { return windows_; }
 
     Timer& createTimer(const std::string& name, int interval);
@@ -84,6 +87,9 @@ private:
     friend class Window;
     // Destroys a window closed while one of its handlers ran, once the last has returned.
     void destroyClosed(Window& w);
+    // A window that stops taking input lets go of the mouse: a press held on it and the
+    // control under the pointer are forgotten, and its tip goes.
+    void windowDisabled(Window& w);
     void step(std::int64_t deadline, bool wait);
     void dispatchQueued();
     void fireDueTimers();

@@ -34,6 +34,7 @@ void Window::setEnabled(bool e) {
     if (e == enabled_) return;
     enabled_ = e;
     ui_.trace().event("enabled").str("control", name_).flag("value", e);
+    if (!e) ui_.windowDisabled(*this);
 }
 
 void Window::setBackColour(Colour c) {

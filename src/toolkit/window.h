@@ -51,6 +51,10 @@ public:
     void setFont(Font f) { font_ = std::move(f); }
     const std::string& icon() const { return icon_; }
     void setIcon(std::string name) { icon_ = std::move(name); }
+    // The window that opened this one, by name (empty for the first window): the desktop keeps
+    // this one above it, and the keyboard and the front go back to it when this one goes.
+    const std::string& owner() const { return owner_; }
+    void setOwner(std::string name) { owner_ = std::move(name); }
 
     // Adds a control on top of its container; index > 0 makes it element `index` of an array.
     Control& add(ControlKind kind, const std::string& name, int index = 0,
@@ -121,6 +125,7 @@ private:
     PictureRef picture_;
     Font font_;
     std::string icon_;
+    std::string owner_;
     std::vector<std::unique_ptr<Control>> owned_;
     std::vector<Control*> order_;
     std::vector<Control*> top_level_;

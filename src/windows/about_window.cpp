@@ -67,7 +67,7 @@ void AboutWindow::show() {
     c_.ui.showWindow(w);
     title.setVisible(true);
     w.resizeClient(kWidth, kHeight);
-    centreonscreen(c_.ui, w);
+    centreongame(c_.ui, c_.w.tornel, w);
 }
 
 void AboutWindow::cmdOK() {

@@ -13,7 +13,7 @@ using toolkit::ControlKind;
 inline constexpr int kLeft = 930, kTop = 1305, kWidth = 8580, kHeight = 5745;
 inline constexpr int kSingle = -1;  // not one of a control array
 
-enum class Look { plain, bordered, red, note };
+enum class Look { plain, bordered, red, entry, note };
 
 struct Piece {
     const char* name;
@@ -32,7 +32,8 @@ inline constexpr std::array kPieces{
     Piece{"Framemain", kSingle, ControlKind::Frame, nullptr, 0, 120, 8595, 5415, "Tornelslots "},
     Piece{"lblplayername", kSingle, ControlKind::Label, "Framemain", 240, 360, 4200, 255,
           "Input Players Name                                    Then Enter"},
-    Piece{"player1", kSingle, ControlKind::TextBox, "Framemain", 1900, 240, 1455, 375, ""},
+    Piece{"player1", kSingle, ControlKind::TextBox, "Framemain", 1900, 240, 1455, 375, "",
+          Look::entry},
     Piece{"lblcurrentplayer", kSingle, ControlKind::Label, "Framemain", 100, 720, 3375, 300, "",
           Look::red},
     Piece{"machine", 1, ControlKind::OptionButton, "Framemain", 100, 1200, 1500, 300, ""},
@@ -95,7 +96,8 @@ inline constexpr std::array kPieces{
           "Origonal Screen Size"},
     Piece{"cmdlargescreen", kSingle, ControlKind::CommandButton, "Frame1", 50, 800, 1900, 300,
           "Large Size 800X600"},
-    Piece{"Text1", kSingle, ControlKind::Label, "Frame1", 100, 1200, 1750, 705, kNote, Look::note},
+    Piece{"Text1", kSingle, ControlKind::TextBox, "Frame1", 100, 1200, 1750, 705, kNote,
+          Look::note},
 };
 
 }  // namespace tornel::windows::options

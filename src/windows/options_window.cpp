@@ -4,6 +4,7 @@
 #include "machine/stored_values.h"
 #include "windows/name_text.h"
 #include "windows/options_layout.h"
+#include "windows/placement.h"
 
 namespace tornel::windows {
 
@@ -19,6 +20,7 @@ namespace {
 constexpr Colour kFace{240, 240, 240};
 constexpr Colour kRed{255, 0, 0};
 constexpr Colour kYellow{255, 255, 0};
+constexpr Colour kWhite{255, 255, 255};
 constexpr const char* kTitle = "Slots_tornel";
 
 // The settings each button of a group sets.
@@ -68,7 +70,8 @@ void OptionsWindow::build() {
     f_ = std::make_unique<Form>(w);
     Form& f = *f_;
     w.setCaption("Tornelslots  Options");
-    w.move(options::kLeft, options::kTop);
+    // Over the game, at the same place on it wherever the game stands.
+    placeongame(c_.ui, c_.w.tornel, w, options::kLeft, options::kTop);
     w.setBackColour(kFace);
     w.setFont(toolkit::Font{"Arial", 8.25, false, false});
     for (const options::Piece& p : options::kPieces) {
@@ -92,10 +95,14 @@ void OptionsWindow::build() {
             case options::Look::red:
                 c.setForeColour(kRed);
                 break;
+            case options::Look::entry:
+                c.setBackColour(kWhite);
+                break;
             case options::Look::note:
-                c.setBordered(true);
+                // A text box of several lines that keeps its text: a note, not an entry.
                 c.setBackColour(kYellow);
                 c.setForeColour(kRed);
+                c.setLocked(true);
                 break;
         }
     }

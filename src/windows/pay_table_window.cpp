@@ -68,7 +68,7 @@ void PayTableWindow::show() {
     figures.setCaption(returntext(c_.s.bet.linesplayed, c_.s.bet.coinsperline, c_.s.machinepay));
     w.onCloseRequest = [this] { unloadpays(); };
     c_.ui.showWindow(w);
-    centreonscreen(c_.ui, w);
+    centreongame(c_.ui, c_.w.tornel, w);
 }
 
 void PayTableWindow::unloadpays() {

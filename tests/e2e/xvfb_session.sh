@@ -71,6 +71,22 @@ idle
 click 525 495   # OPTIONS
 await "the options window did not open" '"name":"frmtorneloptions","state":"opened"'
 click 230 123   # the name box
+# Enter on the empty box: "Nothing Entered", centred on the options window (572 x 383 at 62, 87),
+# answered with the keyboard. With no window manager to hand it back, the options window must
+# take the keyboard again by itself: the name below is typed straight on.
+xdotool key Return
+box_window=""
+for _ in $(seq 100); do
+  box_window=$(xdotool search --name "^Slots_tornel$" 2>/dev/null | head -n1)
+  [ -n "$box_window" ] && break
+  sleep 0.1
+done
+[ -n "$box_window" ] || fail "Enter on an empty name showed no message box"
+eval "$(xdotool getwindowgeometry --shell "$box_window")"
+off=$(( (X + WIDTH / 2 - 348) ** 2 + (Y + HEIGHT / 2 - 278) ** 2 ))
+[ "$off" -le 2 ] || fail "the message box is not centred on the options window: ${WIDTH}x$HEIGHT at $X,$Y"
+xdotool key Return
+await "the message box was not answered" '"title":"Slots_tornel","text":"Nothing Entered","answer":"ok"'
 xdotool type --delay 50 "Zo"
 # xdotool types a letter the keyboard map lacks (ë) by mapping it onto a spare key for a moment;
 # on a busy machine the game may read that key after the map is put back, and get nothing. The

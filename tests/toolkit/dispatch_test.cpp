@@ -246,5 +246,39 @@ TEST_F(DispatchTest, LeavingTheWindowHidesTheTipAndForgetsTheHover) {
     EXPECT_FALSE(tip->visible());
 }
 
+TEST_F(DispatchTest, APressThatOpensAnotherWindowLetsGoOfTheMouse) {
+    // The options button: its press disables the main window and opens a side window, which the
+    // player closes with its close box. The release fell on the disabled window meanwhile.
+    Control& options = image("btnoptions", {0, 0, 1140, 615});
+    options.setTooltip("Access game OPTIONS");
+    Control& opener = image("btnopenmenu", {6000, 0, 600, 600});
+    image("reels", {0, 3000, 9000, 4000});
+    int menuOpened = 0;
+    opener.onMouseMove = [&](const MouseArgs&) { ++menuOpened; };
+    Window* side = nullptr;
+    options.onMouseDown = [&](const MouseArgs&) {
+        w.setEnabled(false);
+        side = &ui.createWindow("side", 3000, 3000);
+        ui.showWindow(*side);
+    };
+    ui.post({Kind::MouseMove, "main", 300, 300});
+    ui.post({Kind::MouseDown, "main", 300, 300});
+    ui.doevents();
+    ASSERT_NE(side, nullptr);
+    ui.post({Kind::MouseUp, "main", 300, 300});
+    ui.post({Kind::Close, "side"});
+    ui.doevents();
+    w.setEnabled(true);
+
+    // Over the reels the options tip never shows, and the menu opens on the first hover.
+    ui.post({Kind::MouseMove, "main", 4000, 5000});
+    ui.runFor(2000);
+    const Control* tip = w.find("~tooltip");
+    EXPECT_TRUE(tip == nullptr || !tip->visible());
+    ui.post({Kind::MouseMove, "main", 6300, 300});
+    ui.doevents();
+    EXPECT_EQ(menuOpened, 1);
+}
+
 }  // namespace
 }  // namespace tornel::toolkit

@@ -105,5 +105,45 @@ TEST_F(MessageBoxTest, APressHeldWhenItOpensIsLetGo) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(MessageBoxTest, BelongsToTheWindowThatAsksAndIsCentredOnIt) {
+    // The options window is open and the main window disabled behind it: a box it raises is
+    // its own, centred on it; with no window at all, the box is centred on the screen.
+    platform.mode = {1920, 1080};
+    main.move(15000, 3000);
+    main.setEnabled(false);
+    Window& options = ui.createWindow("frmtorneloptions", 8580, 5745);
+    EXPECT_EQ(options.owner(), "tornel");
+    options.move(15930, 4305);
+    ui.showWindow(options);
+    Rect seen{};
+    std::string owner;
+    platform.onPresent = [&] {
+        if (Window* w = ui.findWindow("msgbox"); w && owner.empty()) {
+            owner = w->owner();
+            seen = {w->left(), w->top(), w->clientWidth(), w->clientHeight()};
+        }
+    };
+    ask(MsgButtons::Ok, [&] { key(13); });
+    EXPECT_EQ(owner, "frmtorneloptions");
+    EXPECT_NEAR(seen.left + seen.width / 2, 15930 + 8580 / 2, 1);
+    EXPECT_NEAR(seen.top + seen.height / 2, 4305 + 5745 / 2, 1);
+
+    testing::FakePlatform alone;
+    Ui empty{alone};
+    alone.onPresent = [&] {
+        if (Window* w = empty.findWindow("msgbox"); w && owner != "none") {
+            owner = "none";
+            EXPECT_EQ(w->owner(), "");
+            EXPECT_NEAR(w->left() + w->clientWidth() / 2, 1024 * 15 / 2, 1);
+            EXPECT_NEAR(w->top() + w->clientHeight() / 2, 768 * 15 / 2, 1);
+        }
+    };
+    InputEvent enter{Kind::KeyPress, "msgbox"};
+    enter.key = 13;
+    alone.schedule(10, enter);
+    runMessageBox(empty, "Already running", "tornelslots", MsgIcon::Exclamation, MsgButtons::Ok);
+    EXPECT_EQ(owner, "none");
+}
+
 }  // namespace
 }  // namespace tornel::toolkit

@@ -63,9 +63,6 @@ TEST_F(MenuTest, PayTableOpensOverTheGameAndClosesByItsButtonOrCloseBox) {
         EXPECT_EQ(pays.caption(), "TORNELSLOTS  PAYTABLE");
         EXPECT_EQ(pays.picture().key(), "tornelpays");
         EXPECT_EQ(pays("btnunloadpays").caption(), "CLOSE");
-        // Centred on the 1024 x 768 screen.
-        EXPECT_EQ(pays.left(), (1024 * 15 - 7470) / 2);
-        EXPECT_EQ(pays.top(), (768 * 15 - 8850) / 2);  // the picture and the return below it
         EXPECT_EQ(pays("lblreturn").caption(),
                   windows::returntext(s().bet.linesplayed, s().bet.coinsperline, s().machinepay));
         EXPECT_FALSE(ctl("pannomoney").visible());
@@ -216,6 +213,46 @@ TEST_F(MenuTest, EverySidePictureIsInTheBankAtItsControlsSize) {
     side->about.cmdOK();
     side->pays.show();
     check(side->pays.window());
+}
+
+TEST_F(MenuTest, SideWindowsOpenOnTheGameWhereverItStands) {
+    startWithWindows();
+    struct Case {
+        const char* where;
+        toolkit::Size screen;
+        int gameLeft, gameTop;
+        toolkit::Rect options, about, pays;  // left and top expected, in twips
+    };
+    // The game is 12300 x 9030 twips; options 8580 x 5745, about 5730 x 1845, the pay table
+    // 7470 x 8850 (its picture and the return below it).
+    const Case cases[] = {
+        {"at the corner", {1024, 768}, 0, 0, {930, 1305}, {3285, 3592}, {2415, 90}},
+        {"moved 940 px right",
+         {1920, 1080},
+         14100,
+         1500,
+         {15030, 2805},
+         {17385, 5092},
+         {16515, 1590}},
+        {"half off the screen", {1024, 768}, 6000, 4000, {6780, 5305}, {9285, 7592}, {7890, 2670}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        platform.mode = c.screen;
+        machine->tornel().move(c.gameLeft, c.gameTop);
+        ui->runFor(300);  // the OPTIONS button back from its pressed look
+        auto placed = [](const toolkit::Window& w) { return toolkit::Rect{w.left(), w.top()}; };
+        ui->clickControl(ctl("btnoptions"));
+        ASSERT_TRUE(side->options.isopen());
+        EXPECT_EQ(placed(side->options.window()), c.options);
+        side->options.okplayer();
+        side->about.show();
+        EXPECT_EQ(placed(side->about.window()), c.about);
+        side->about.cmdOK();
+        side->pays.show();
+        EXPECT_EQ(placed(side->pays.window()), c.pays);
+        side->pays.unloadpays();
+    }
 }
 
 }  // namespace

@@ -311,5 +311,24 @@ TEST_F(OptionsWindowTest, CoinsCountingUpAreShownWholeBeforeTheSlotChanges) {
     EXPECT_EQ(storedOf(1, "bank"), "350");
 }
 
+TEST_F(OptionsWindowTest, TheScreenSizeNoteIsATextBoxThatKeepsItsText) {
+    startWithWindows();
+    toolkit::Window& w = openOptions();
+    toolkit::Control& note = opt("Text1");
+    EXPECT_EQ(note.kind(), toolkit::ControlKind::TextBox);
+    EXPECT_EQ(note.caption(), "Note :- Some machines \r\nmay not support this \r\noption.\r\n");
+    EXPECT_EQ(note.backColour(), (toolkit::Colour{255, 255, 0}));
+    EXPECT_EQ(note.foreColour(), (toolkit::Colour{255, 0, 0}));
+    EXPECT_EQ(opt("player1").backColour(), (toolkit::Colour{255, 255, 255}));
+    // A click on it leaves the keyboard with the name box, and nothing can be typed into it.
+    ui->clickControl(note);
+    EXPECT_EQ(w.focus(), &opt("player1"));
+    note.typeText("x");
+    note.typeBackspace();
+    EXPECT_EQ(note.caption(), "Note :- Some machines \r\nmay not support this \r\noption.\r\n");
+    ui->pressKey(w, 'a', "a");
+    EXPECT_EQ(opt("player1").caption(), "a");
+}
+
 }  // namespace
 }  // namespace tornel::testing
