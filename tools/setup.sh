@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   cmake g++ make pkg-config
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libcairo2-dev libfontconfig-dev
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libcairo2-dev libfontconfig-dev libx11-dev
   fonts-liberation2 fonts-comic-neue xdg-utils
 )
 if [ "$mode" = test ]; then
