@@ -32,9 +32,9 @@ std::string returntext(int lines, int coins, int machinepay) {
         if (p.level == level) name = p.name;
     for (const engine::Figures& f : engine::kReturnFigures) {
         if (f.lines != lines || f.payout != level || !name) continue;
-        // The jackpots are worth the same per spin at any bet, many times a small bet: as a
-        // share of the bet they would read as a return of thousands of per cent, so they are
-        // stated as money a spin.
+        // The jackpots are worth the same a spin whatever the coins bet, many times a small
+        // bet: as a share of the bet they would read as a return of thousands of per cent, so
+        // they are stated as money a spin.
         const engine::Bet bet{lines, coins};
         const double jackpotcents = engine::jackpotReturn(f, bet) * bet.total();
         char text[200];

@@ -42,7 +42,7 @@ TEST(PayTableReturn, StatesTheReturnAsAShareAndTheJackpotsAsMoneyASpin) {
         EXPECT_LT(dollars, 50.0);
         EXPECT_EQ(text.find("%", text.find('\n')), std::string::npos) << text;
     }
-    // The jackpots' worth a spin does not depend on the bet.
+    // The jackpots' worth a spin does not depend on the coins bet a line.
     const auto worth = [](const std::string& text) {
         const auto at = text.find("about $");
         return text.substr(at, text.find(" a spin") - at);
