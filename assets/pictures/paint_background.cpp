@@ -247,12 +247,16 @@ void buttonDeck(cairo_t* cr, double W, double H) {
               {{0.0, hex(0xB070FF), 0.35}, {1.0, hex(0xB070FF), 0.0}});
     cairo_fill(cr);
     cairo_restore(cr);
-    drawLettering(cr, "TORNEL SLOTS", Face::sans, cx, cy - 120, 7200, 620,
-                  {palette::goldPale, hex(0xE08A00), hex(0x3A0A06), 40, 40});
-    drawGoldText(cr, "25 LINES", Face::sans, cx, cy + 520, 1900, 200);
+    // The emblem, stacked: the free-spin banners (from left 1600, the narrowest to 8200, from
+    // top 7400 to 8750) and the payline view's return button (top 7000 to 8260) cover it whole,
+    // so none of its letters shows beside or below them.
+    const Lettering title{palette::goldPale, hex(0xE08A00), hex(0x3A0A06), 32, 32};
+    drawLettering(cr, "TORNEL", Face::sans, cx, cy - 230, 3600, 350, title);
+    drawLettering(cr, "SLOTS", Face::sans, cx, cy + 190, 3600, 350, title);
+    drawGoldText(cr, "25 LINES", Face::sans, cx, cy + 660, 1600, 170);
     for (int side = -1; side <= 1; side += 2) {
-        star(cr, cx + side * 1400, cy + 520, 120, 52, 7);
-        setGold(cr, 0, cy + 400, 0, cy + 640);
+        star(cr, cx + side * 1250, cy + 660, 100, 44, 7);
+        setGold(cr, 0, cy + 560, 0, cy + 760);
         cairo_fill(cr);
     }
 }

@@ -155,18 +155,21 @@ constexpr double kSlotTop = kHalfCoinTop + kHalfCoinHeight;
 constexpr double kSlotCentre = kHalfCoinLeft + kHalfCoinWidth / 2.0;
 
 void coinSlot(cairo_t* cr) {
-    const double plateX = kSlotCentre - 560, plateW = 1120, plateY = 860, plateH = 1110;
+    // A fitting let into the panel, not a button: a recess sunk below the metal, with no frame
+    // that stands out and no caption, and the gold-rimmed slot the coins drop into.
+    const double plateX = kSlotCentre - 520, plateW = 1040, plateY = 900, plateH = 900;
     cairo_new_path(cr);
-    roundedRect(cr, plateX, plateY, plateW, plateH, 160);
-    pathShadow(cr, 20, 40, 0.5);
-    setChrome(cr, plateX, plateY, plateX + plateW * 0.3, plateY + plateH);
-    cairo_fill(cr);
-    cairo_new_path(cr);
-    roundedRect(cr, plateX + 60, plateY + 60, plateW - 120, plateH - 120, 110);
+    roundedRect(cr, plateX, plateY, plateW, plateH, 220);
     setLinear(cr, 0, plateY, 0, plateY + plateH,
-              {{0.0, palette::cabinetViolet}, {1.0, palette::cabinetDeep}});
+              {{0.0, hex(0x0C0630)}, {0.35, palette::cabinetDeep}, {1.0, hex(0x241360)}});
     cairo_fill(cr);
-    // The slot, with a lit arrow pointing into it.
+    // The recess's lower lip catches the light; its upper edge lies in shadow.
+    cairo_new_path(cr);
+    roundedRect(cr, plateX, plateY, plateW, plateH, 220);
+    cairo_set_line_width(cr, 24);
+    setLinear(cr, 0, plateY, 0, plateY + plateH,
+              {{0.0, {0, 0, 0}, 0.6}, {0.7, {0, 0, 0}, 0.0}, {1.0, hex(0x7A68C8), 0.7}});
+    cairo_stroke(cr);
     const double sw = 520, sh = 110;
     cairo_new_path(cr);
     roundedRect(cr, kSlotCentre - sw / 2 - 40, kSlotTop - 40, sw + 80, sh + 80, 60);
@@ -176,10 +179,6 @@ void coinSlot(cairo_t* cr) {
     roundedRect(cr, kSlotCentre - sw / 2, kSlotTop, sw, sh, 40);
     setLinear(cr, 0, kSlotTop, 0, kSlotTop + sh, {{0.0, {0, 0, 0}}, {1.0, hex(0x1A1A30)}});
     cairo_fill(cr);
-    drawGoldText(cr, "COINS", Face::sans, kSlotCentre, 1700, 760, 170);
-    for (int i = -1; i <= 1; ++i) {
-        bulb(cr, kSlotCentre + i * 300, 1040, 40, i == 0 ? palette::goldLight : hex(0xFFF6E0));
-    }
 }
 
 }  // namespace

@@ -112,6 +112,11 @@ double maxLevelAbove(std::span<const double> samples, double hz, bool looped) {
     return decibels(loudestWindow(filtered(samples, butterworthHighPass(hz), looped), looped));
 }
 
+double maxLoudnessAbove(std::span<const double> samples, double hz, bool looped) {
+    const std::vector<double> small = filtered(samples, butterworthHighPass(hz), looped);
+    return maxLoudness(small, looped);
+}
+
 double peakLevel(std::span<const double> samples) {
     double peak = 0;
     for (double x : samples) peak = std::max(peak, std::abs(x));

@@ -20,6 +20,10 @@ double maxLoudness(std::span<const double> samples, bool looped);
 // high-pass), in dB of full scale by mean square: a full-scale sine reads -3 dB.
 double maxLevelAbove(std::span<const double> samples, double hz, bool looped);
 
+// The loudness, as maxLoudness, of the part of the sound above `hz` (the same high-pass): how
+// loud it is heard on a small speaker that gives nothing below that frequency.
+double maxLoudnessAbove(std::span<const double> samples, double hz, bool looped);
+
 // The highest absolute sample, in dB of full scale; -inf for silence.
 double peakLevel(std::span<const double> samples);
 

@@ -1,6 +1,7 @@
 // tornel_sound_sheet out.png
 // Draws a spectrogram of every sound of the embedded bank into one labelled PNG, with
-// each sound's measured loudness, peak and level above 1 kHz, and prints the same
+// each sound's measured loudness (full range and on a small speaker, above 600 Hz), peak and
+// level above 1 kHz, and prints the same
 // figures as a table. For reviewing the bank as a set: levels, brightness and endings.
 #include <cairo.h>
 
@@ -138,8 +139,8 @@ int main(int argc, char** argv) {
     cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL,
                            CAIRO_FONT_WEIGHT_NORMAL);
 
-    std::printf("%-16s %-10s %7s %7s %7s %8s %10s\n", "sound", "role", "seconds", "target", "LUFS",
-                "peak dB", ">1 kHz dB");
+    std::printf("%-16s %-10s %7s %7s %7s %9s %8s %10s\n", "sound", "role", "seconds", "target",
+                "LUFS", ">600 LUFS", "peak dB", ">1 kHz dB");
     for (std::size_t i = 0; i < table.size(); ++i) {
         const auto& sound = table[i];
         const std::string name(sound.name);
@@ -148,8 +149,10 @@ int main(int argc, char** argv) {
         const double loudness = tornel::assets::maxLoudness(samples, sound.looped);
         const double peak = tornel::assets::peakLevel(samples);
         const double bright = tornel::assets::maxLevelAbove(samples, 1000, sound.looped);
-        std::printf("%-16s %-10s %7.2f %7.1f %7.1f %8.1f %10.1f\n", name.c_str(), role.c_str(),
-                    samples.size() / kBankSampleRate, sound.loudness, loudness, peak, bright);
+        const double small = tornel::assets::maxLoudnessAbove(samples, 600, sound.looped);
+        std::printf("%-16s %-10s %7.2f %7.1f %7.1f %9.1f %8.1f %10.1f\n", name.c_str(),
+                    role.c_str(), samples.size() / kBankSampleRate, sound.loudness, loudness, small,
+                    peak, bright);
 
         const int x = kGap + static_cast<int>(i % kColumns) * (kTileWidth + kGap);
         const int y = kGap + static_cast<int>(i / kColumns) * (kLabelHeight + kTileHeight + kGap);
@@ -163,8 +166,8 @@ int main(int argc, char** argv) {
         cairo_set_source_rgb(cr, 0.85, 0.85, 0.6);
         cairo_set_font_size(cr, 12);
         std::snprintf(line, sizeof line,
-                      "%.1f LUFS (target %.1f)   peak %.1f dBFS   >1 kHz %.1f dB", loudness,
-                      sound.loudness, peak, bright);
+                      "%.1f LUFS (target %.1f, >600 Hz %.1f)  peak %.1f  >1 kHz %.1f dB", loudness,
+                      sound.loudness, small, peak, bright);
         cairo_move_to(cr, x, y + 29);
         cairo_show_text(cr, line);
 

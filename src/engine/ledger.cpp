@@ -19,6 +19,10 @@ void Ledger::bookFreeSpin(std::int32_t win) {
     a_.total = addCapped(a_.total, win);
 }
 
+void Ledger::countWon(std::int32_t win) {
+    a_.total = addCapped(a_.total, win);
+}
+
 void Ledger::countSeries() {
     if (a_.howmanyspins < std::numeric_limits<std::int16_t>::max()) ++a_.howmanyspins;
 }
@@ -51,8 +55,9 @@ void Ledger::gambleRaised(std::int32_t from, std::int32_t to) {
     a_.bank = addCapped(a_.bank, to - from);
 }
 
-void Ledger::gambleLost(std::int32_t risk) {
+void Ledger::gambleLost(std::int32_t stake, std::int32_t risk) {
     a_.bank -= risk;
+    a_.total = a_.total > stake ? a_.total - stake : 0;
 }
 
 void Ledger::gambleTaken(std::int32_t stake, std::int32_t risk) {

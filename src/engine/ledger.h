@@ -55,6 +55,9 @@ public:
     // A free spin that stands: nothing is bet, the win counts as won; it reaches the credit with
     // the series total.
     void bookFreeSpin(std::int32_t win);
+    // Counts as won a pay that reaches the credit beside a spin's own win: the multipliers' pay
+    // and the second share of the win that starts a free-spin series.
+    void countWon(std::int32_t win);
     // A free-spin series won, counted up to the largest its 16-bit statistic holds.
     void countSeries();
     // Whether the credit can take this much money put in.
@@ -71,9 +74,10 @@ public:
     void payJackpot(Jackpot tile, const JackpotPrize& p);
 
     // The gamble keeps the amount at risk in the credit until it is lost, so leaving the game
-    // never loses it: a winning call adds what it raised the amount by, a loss takes the amount.
+    // never loses it: a winning call adds what it raised the amount by, a loss takes the amount
+    // and no longer counts the stake as won.
     void gambleRaised(std::int32_t from, std::int32_t to);
-    void gambleLost(std::int32_t risk);
+    void gambleLost(std::int32_t stake, std::int32_t risk);
     // Taking the amount at risk counts what the gamble added to the stake as won.
     void gambleTaken(std::int32_t stake, std::int32_t risk);
 

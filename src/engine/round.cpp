@@ -23,6 +23,7 @@ RoundResult playPaidSpin(Random& random, Account& account, const Bet& bet, int l
         // win credits the whole. The meters do not grow for a series.
         r.series = true;
         ledger.countSeries();
+        ledger.countWon(win);
         std::int32_t total = addCapped(win, win);
         for (int played = 1; played < kFreeSpins; ++played) {
             const Spin free = spin(random, bet, level, seriesDrawMode(kFreeSpins, true));
@@ -38,6 +39,7 @@ RoundResult playPaidSpin(Random& random, Account& account, const Bet& bet, int l
         int sum = 0;
         for (int m : drawMultipliers(random, o)) sum += m;
         r.multiply = multiplierWin(bet, sum);
+        ledger.countWon(r.multiply);
         ledger.payWin(addCapped(win, r.multiply));
     } else {
         ledger.growMeters();

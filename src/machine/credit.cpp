@@ -27,11 +27,14 @@ CreditAndBets::CreditAndBets(Context& c, RecordStore& record) : c_(c), record_(r
     w.notes->onMouseDown = [this](const toolkit::MouseArgs&) { notesmousedown(); };
 }
 
-void CreditAndBets::showcredit() {
+std::int32_t CreditAndBets::shownbank() const {
     // Money booked that the meters do not show yet: coins still counting up, the amount at risk
     // in the gamble, a jackpot prize until its show ends.
-    const std::int32_t shown =
-        c_.s.bank - c_.s.bet.coinpending - c_.s.gamble.held() - c_.s.jackpot.prizeunshown;
+    return c_.s.bank - c_.s.bet.coinpending - c_.s.gamble.held() - c_.s.jackpot.prizeunshown;
+}
+
+void CreditAndBets::showcredit() {
+    const std::int32_t shown = shownbank();
     c_.w.PANELBANK->setCaption(std::to_string(shown));
     c_.w.Lblcredit->setCaption(moneytext(shown));
 }

@@ -20,6 +20,8 @@ public:
     void notesmousedown();
     void paylinemousedown(int index);
     std::int32_t totalbet() const;
+    // The credit the meters show: booked money less what they do not show yet.
+    std::int32_t shownbank() const;
 
 private:
     // Money the credit cannot take is refused with a message.

@@ -41,6 +41,7 @@ void FreeSpins::freespinstart() {
     s.free.freespinmode = -1;
     s.free.freespintotal = engine::addCapped(s.free.freespintotal, s.spin.spinwin);
     c_.ledger().countSeries();
+    c_.ledger().countWon(s.spin.spinwin);  // the series pays the entering win a second time
     c_.ui.doevents();
     w.Timerwincounter.stop();
 

@@ -2,6 +2,7 @@
 // suit, lost on a wrong call; taken at any time between draws.
 #include "machine/gamble.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -153,9 +154,11 @@ void Gamble::buildpanel() {
         h.setBounds({kHistoryLefts[i - 1], kHistoryTop, kHistorySize, kHistorySize});
         h.setVisible(false);
     }
-    auto& past = label(Lblpasthistory, "Lblpasthistory", {600, 4440, 2535, 300},
-                       Font{"Times New Roman", 15.75, true, false})
-                     .get();
+    // The caption's box is as tall as its font needs, so no letter is cut at the bottom.
+    const Font pastFont{"Times New Roman", 15.75, true, false};
+    const int pastHeight = std::max(300, c_.ui.measureText(pastFont, "past history").height);
+    auto& past =
+        label(Lblpasthistory, "Lblpasthistory", {600, 4440, 2535, pastHeight}, pastFont).get();
     past.setAlignment(Align::Center);
     past.setTransparent(true);
     past.setCaption("past history");
@@ -325,7 +328,7 @@ void Gamble::lost() {
     risklab->setCaption("    No Win  ");
     for (const Ctl* b : {&betred, &betblack, &cancelbet}) (*b)->setEnabled(false);
     // The loss is on disk as soon as it shows.
-    c_.ledger().gambleLost(g.riskamount);
+    c_.ledger().gambleLost(g.stake, g.riskamount);
     g.open = false;
     record_.saverecord();
     c_.ui.doevents();

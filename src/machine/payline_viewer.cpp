@@ -26,7 +26,7 @@ void PaylineViewer::viewpaylines() {
     c_.ui.doevents();
 
     w.panfreespin->setVisible(false);
-    for (int k = 2; k <= 5; ++k) w.reel(k).setVisible(false);
+    // The reel windows go with their strips, which keep their own state for the way back.
     for (const Ctl* p : {&w.Picture1, &w.Picture2, &w.Picture3, &w.Picture4, &w.Picture5})
         (*p)->setVisible(false);
     for (int n = 1; n <= w.lin.size(); ++n) {

@@ -66,9 +66,12 @@ void Scatters::timerscatters() {
             }
         o.scattercount = 0;
         f.multactive = 1;
-        // Drawn is won: the multipliers' pay waits on disk with the spin's win.
+        // Drawn is won: the multipliers' pay counts as won and waits on disk with the spin's
+        // win.
         const engine::Bet bet{s.bet.linesplayed, s.bet.coinsperline};
-        s.waitingwin = engine::addCapped(s.spin.spinwin, engine::multiplierWin(bet, sum));
+        const std::int32_t multiplied = engine::multiplierWin(bet, sum);
+        c_.ledger().countWon(multiplied);
+        s.waitingwin = engine::addCapped(s.spin.spinwin, multiplied);
         record_.saverecord();
     }
     if (++f.morphframe > kMapFrames) f.morphframe = 1;

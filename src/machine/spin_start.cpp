@@ -60,7 +60,9 @@ void SpinStart::play(int index) {
 
         if (s.free.freespinsplayed >= s.free.freespins)
             s.bet.coinsperline = static_cast<std::int16_t>(engine::kCoinsPerLine[index]);
-        if (credit_.totalbet() > s.bank) {
+        // The bet is checked against the credit the meters show: coins still counting up are
+        // the player's, but not yet there to bet.
+        if (credit_.totalbet() > credit_.shownbank()) {
             c_.sounds.play(Sound::betRefused);
             w.pannomoney->setVisible(true);
             w.coinsin->setEnabled(true);
@@ -112,7 +114,7 @@ void SpinStart::keypress(int& key) {
     auto& w = c_.w;
     auto& s = c_.s;
     if (s.free.freespinmode != 0) return;
-    if (credit_.totalbet() > s.bank) {
+    if (credit_.totalbet() > credit_.shownbank()) {
         c_.sounds.play(Sound::betRefused);
         w.pannomoney->setVisible(true);
         return;

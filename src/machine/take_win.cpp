@@ -54,8 +54,8 @@ void TakeWin::takewin() {
     }
     for (int i = 1; i <= 5; ++i) w.payline(i).setEnabled(true);
     w.tmrlineflash.stop();
-    for (int k = 1; k <= 5; ++k) w.reel(k).setVisible(true);
-    for (int k = 2; k <= 4; ++k) w.reelfree(k).setVisible(false);
+    // The reels keep showing the last free spin: its free strips stay until the next paid spin
+    // puts the normal ones back, so the lines of that spin still flash over their symbols.
     c_.ui.doevents();
 
     w.freespinscompleted1->setVisible(false);
@@ -93,7 +93,7 @@ void TakeWin::returntogame() {
     w.tmrlineflash.start();
     if (c_.s.play.autoplaymode > 0) w.tmrautospin.start();
     for (int i = 1; i <= 6; ++i) w.Lineflash(i).setVisible(false);
-    for (int k = 2; k <= 5; ++k) w.reel(k).setVisible(true);
+    // The reel windows come back with the strips they held: the free strips after a free spin.
     for (const Ctl* p : {&w.Picture1, &w.Picture2, &w.Picture3, &w.Picture4, &w.Picture5})
         (*p)->setVisible(true);
     for (int cell = 1; cell <= 15; ++cell) w.flasher(cell).setVisible(false);

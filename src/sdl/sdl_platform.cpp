@@ -16,6 +16,7 @@
 #include "sdl/video_start.h"
 #include "sdl/window_scale.h"
 #include "sdl/x11_desktop.h"
+#include "sdl/x11_title.h"
 #include "toolkit/message_box.h"
 #include "toolkit/ui.h"
 
@@ -346,6 +347,7 @@ void SdlPlatform::present(toolkit::Ui& ui) {
         if (!n.window) continue;
         if (n.caption != w.caption()) {
             SDL_SetWindowTitle(n.window, w.caption().c_str());
+            fixX11TitleProperty(n.window, w.caption());
             n.caption = w.caption();
         }
         if (n.left != w.left() || n.top != w.top()) {

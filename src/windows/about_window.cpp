@@ -46,7 +46,7 @@ void AboutWindow::show() {
     title.setBounds({840, 120, 2982, 825});
     title.setBackColour(kFace);
     title.setFont(toolkit::Font{"Arial", 12, true, false});
-    title.setCaption("Tornelslots\nVersion 1.0");
+    title.setCaption("Tornelslots\nVersion " TORNEL_VERSION);
     title.setVisible(false);
     auto& ok = w.add(ControlKind::CommandButton, "cmdOK");
     ok.setBounds({4080, 360, 1260, 345});

@@ -197,6 +197,8 @@ void OptionsWindow::selectslot(int n) {
     showstatistics(StatsMoment::slotchange);
     selectwincounter();
     selectpayoutandspeed();
+    // The sound buttons show the setting of the slot now in force.
+    if (int i = buttonOf(kSoundSettings, s.soundonoff); i >= 0) f.sounds(i + 1).setValue(true);
 }
 
 void OptionsWindow::selectwincounter() {

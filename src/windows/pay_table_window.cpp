@@ -32,13 +32,17 @@ std::string returntext(int lines, int coins, int machinepay) {
         if (p.level == level) name = p.name;
     for (const engine::Figures& f : engine::kReturnFigures) {
         if (f.lines != lines || f.payout != level || !name) continue;
-        const double jackpots = engine::jackpotReturn(f, engine::Bet{lines, coins});
+        // The jackpots are worth the same a spin whatever the coins bet, many times a small
+        // bet: as a share of the bet they would read as a return of thousands of per cent, so
+        // they are stated as money a spin.
+        const engine::Bet bet{lines, coins};
+        const double jackpotcents = engine::jackpotReturn(f, bet) * bet.total();
         char text[200];
         std::snprintf(text, sizeof text,
-                      "Return at %d line%s, %s: %.2f %% without the jackpots,\n"
-                      "%.2f %% with their expected share at %d coin%s a line",
+                      "Return at %d line%s, %s: %.2f %% of the bet without the jackpots;\n"
+                      "the jackpots add about $%.2f a spin on average at %d coin%s a line",
                       lines, lines == 1 ? "" : "s", name, 100 * f.returnWithoutJackpots,
-                      100 * (f.returnWithoutJackpots + jackpots), coins, coins == 1 ? "" : "s");
+                      jackpotcents / 100, coins, coins == 1 ? "" : "s");
         return text;
     }
     return "";

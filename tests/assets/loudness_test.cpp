@@ -13,6 +13,7 @@ namespace {
 using tornel::assets::kBankSampleRate;
 using tornel::assets::maxLevelAbove;
 using tornel::assets::maxLoudness;
+using tornel::assets::maxLoudnessAbove;
 
 std::vector<double> tone(double hz, double amplitude, double seconds) {
     std::vector<double> s(static_cast<std::size_t>(std::llround(seconds * kBankSampleRate)));
@@ -58,6 +59,14 @@ TEST(Loudness, LevelAboveAFrequencyKeepsTheHighBandOnly) {
     EXPECT_NEAR(maxLevelAbove(tone(3000, 1.0, 1.0), 1000, false), -3.01, 0.2);
     EXPECT_NEAR(maxLevelAbove(tone(1000, 1.0, 1.0), 1000, false), -6.02, 0.2);  // the corner
     EXPECT_LT(maxLevelAbove(tone(200, 1.0, 1.0), 1000, false), -50.0);
+}
+
+TEST(Loudness, ThroughASmallSpeakerKeepsWhatLiesAboveItsCorner) {
+    // A small speaker with its corner at 600 Hz: the treble as loud as before, the low mids
+    // gone.
+    const auto treble = tone(3000, 0.1, 1.0), low = tone(300, 0.1, 1.0);
+    EXPECT_NEAR(maxLoudnessAbove(treble, 600, false), maxLoudness(treble, false), 0.1);
+    EXPECT_LT(maxLoudnessAbove(low, 600, false), maxLoudness(low, false) - 20.0);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ namespace {
 using tornel::assets::findResource;
 using tornel::assets::maxLevelAbove;
 using tornel::assets::maxLoudness;
+using tornel::assets::maxLoudnessAbove;
 using tornel::assets::peakLevel;
 using tornel::assets::SoundRole;
 using tornel::assets::SoundSpec;
@@ -289,6 +290,25 @@ TEST(SoundBankMix, ReelStopIsHeardOnSmallSpeakersAndKeepsItsBody) {
     }
     // At least half of its energy lies below 300 Hz.
     EXPECT_GT(maxLevelAbove(reelStop, 20, false) - maxLevelAbove(reelStop, 300, false), 3.0);
+}
+
+// A small speaker gives nothing below about 600 Hz. The clicks of the interface and the reel
+// stop, the sounds that answer the player's hand, lose at most 3 dB of loudness there: their
+// edge is what is heard, not a low body the speaker drops. (The button click once lost 11 dB
+// there, to -31 LUFS.)
+TEST(SoundBankMix, ClicksAndTheReelStopCarryOnSmallSpeakers) {
+    constexpr double kSmallSpeaker = 600;
+    for (const SoundSpec& sound : soundTable()) {
+        if (sound.role != SoundRole::Feedback && sound.name != "RESOURCE_ID_104") continue;
+        const auto levels = levelsOf(sound.name);
+        const double full = maxLoudness(levels, sound.looped);
+        const double small = maxLoudnessAbove(levels, kSmallSpeaker, sound.looped);
+        EXPECT_GT(small, full - 3.0) << sound.name << " through the small speaker";
+    }
+    // The button click in particular, and no louder than its role on full-range speakers.
+    const auto click = levelsOf("RESOURCE_ID_130");
+    EXPECT_GT(maxLoudnessAbove(click, kSmallSpeaker, false), -23.0);
+    EXPECT_LE(maxLoudness(click, false), bandOf(SoundRole::Feedback).high);
 }
 
 // A musical one-shot dies away within its length instead of being cut off: it never

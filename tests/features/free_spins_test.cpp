@@ -74,7 +74,8 @@ TEST_F(FreeSpinsTest, NineFreeSpinsGatherTheTotalWithoutTouchingTheCredit) {
     EXPECT_EQ(s().bank, 10000 - 25);
     EXPECT_EQ(s().games, 1);
     EXPECT_EQ(s().wager, 25);
-    EXPECT_EQ(s().total, 47 + 9 * 40);
+    // Every cent the series pays counts as won: the entering win twice.
+    EXPECT_EQ(s().total, 454);
     EXPECT_EQ(stored("tornelslot", "player1", "waitingwin"), "454");
     // Nine free spins shown; reels 1 and 5 never moved from where the wilds stopped.
     const auto reels = traced("reels");

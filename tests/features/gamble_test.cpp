@@ -140,7 +140,7 @@ TEST_F(GambleTest, ALossShowsForThreeSecondsThenGivesThePlayBack) {
     ASSERT_GE(loseShown, 0);
     EXPECT_EQ(panelHidden - loseShown, 3000);
     EXPECT_EQ(s().bank, 9975);
-    EXPECT_EQ(s().total, 30);  // a lost gamble changes no statistic
+    EXPECT_EQ(s().total, 0);  // the spin's 30, lost, no longer counts as won
     EXPECT_EQ(caption("risklab"), "    No Win  ");
     EXPECT_FALSE(ctl("lblblackred").visible());
     EXPECT_FALSE(ctl("betred").enabled());

@@ -81,9 +81,9 @@ TEST_F(PaylineViewerTest, TheViewHidesTheReelsAndReturnBringsThemBack) {
     machine->viewer.viewpaylines();
     EXPECT_EQ(soundNames().back(), "RESOURCE_ID_128");
     EXPECT_FALSE(timer("tmrlineflash").enabled());
-    for (const char* hidden :
-         {"panfreespin", "Picture1", "Picture5", "reel2", "menupic", "takewin"})
+    for (const char* hidden : {"panfreespin", "Picture1", "Picture5", "menupic", "takewin"})
         EXPECT_FALSE(ctl(hidden).visible()) << hidden;
+    EXPECT_FALSE(ctl("reel2").shown());  // gone with its reel window
     for (int cell = 1; cell <= 15; ++cell) EXPECT_FALSE(ctl("flasher", cell).visible()) << cell;
     for (int m = 1; m <= 26; ++m) EXPECT_TRUE(ctl("lin", m).active()) << m;
     EXPECT_TRUE(ctl("Btnreturn2game").visible());

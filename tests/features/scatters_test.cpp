@@ -100,7 +100,7 @@ TEST_F(ScattersTest, ThreeMapsTurnIntoMultipliersReelByReelAndPayOnTop) {
     EXPECT_EQ(caption("PANELBANK"), "10264");
     EXPECT_EQ(stored("tornelslot", "player1", "bank"), "10264");
     EXPECT_EQ(stored("tornelslot", "player1", "waitingwin"), "0");
-    EXPECT_EQ(s().total, 104);  // the multipliers' pay is no statistic
+    EXPECT_EQ(s().total, 284);  // the multipliers' pay counts as won
     // Back to the game: the board gone, the panel and the line flashing back.
     EXPECT_FALSE(ctl("multiplyer").visible());
     EXPECT_TRUE(ctl("panfreespin").visible());

@@ -13,6 +13,7 @@ protected:
         s().free.freespinsplayed = 10;
         ctl("panfreespin").setVisible(false);
         ctl("freespinscompleted1").setVisible(true);
+        ctl("reel3").setVisible(false);  // the free spins ran on the free strips
         ctl("reel3free").setVisible(true);
         ctl("takewin").setVisible(true);
         ctl("takewin").setEnabled(true);
@@ -55,13 +56,19 @@ TEST_F(TakeWinTest, CreditsTheSeriesTotalAndGoesBackToNormalPlay) {
         EXPECT_FALSE(ctl("takewin").enabled());
         EXPECT_FALSE(ctl("freespinscompleted1").visible());
         EXPECT_TRUE(ctl("panfreespin").visible());
-        EXPECT_TRUE(ctl("reel3").visible());
-        EXPECT_FALSE(ctl("reel3free").visible());
+        // The reels still show the last free spin, on its strips.
+        EXPECT_FALSE(ctl("reel3").visible());
+        EXPECT_TRUE(ctl("reel3free").visible());
         EXPECT_TRUE(ctl("doublebutton").enabled());
         EXPECT_TRUE(ctl("btnoptions").enabled());
         EXPECT_EQ(soundNames().back(), "RESOURCE_ID_119");
     }
     EXPECT_EQ(stored("tornelslot", "player1", "waitingwin"), "0");
+    // The next paid spin puts the normal strips back.
+    script(kFreeNoWin);
+    bet(1);
+    EXPECT_TRUE(ctl("reel3").visible());
+    EXPECT_FALSE(ctl("reel3free").visible());
 }
 
 TEST_F(TakeWinTest, ReturnToGameBringsBackTheMarkersAndAWaitingTotal) {
@@ -82,6 +89,10 @@ TEST_F(TakeWinTest, ReturnToGameBringsBackTheMarkersAndAWaitingTotal) {
         EXPECT_TRUE(ctl("lin", 26).visible());
         EXPECT_TRUE(ctl("lin", 26).enabled());
         EXPECT_TRUE(timer("tmrlineflash").enabled());
+        // The reels come back on the strips of the last spin: the free ones after a series.
+        EXPECT_EQ(ctl("reel3").shown(), !waiting);
+        EXPECT_TRUE(!waiting || ctl("reel3free").shown());
+        EXPECT_TRUE(ctl("reel5").shown());
         // A total still waiting is offered again, and no paid spin can clear it first.
         EXPECT_EQ(ctl("takewin").visible(), waiting);
         EXPECT_EQ(ctl("panfreespin").visible(), !waiting);

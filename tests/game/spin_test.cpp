@@ -153,6 +153,33 @@ TEST_F(SpinTest, CreditMustCoverTheBet) {
     EXPECT_EQ(s().bet.coinsperline, 20);
 }
 
+TEST_F(SpinTest, BetDuringTheCoinCountUpIsCheckedAgainstTheCreditShown) {
+    // The coins are booked at the press but counted up on the meters over 3 s: a bet is
+    // measured against what the meters show, so the credit shown never goes below zero.
+    s().bank = 0;
+    machine->credit.showcredit();
+    ui->clickControl(ctl("coinsin"));
+    ui->runFor(300);
+    ASSERT_EQ(caption("PANELBANK"), "25");
+    ui->clickControl(ctl("pplay", 4));  // 25 lines x 5 coins = 125
+    EXPECT_TRUE(ctl("pannomoney").visible());
+    EXPECT_EQ(s().games, 0);
+    EXPECT_EQ(s().bank, 350);
+    ui->pressKey(machine->tornel(), 32, " ");
+    EXPECT_EQ(s().games, 0);
+
+    // Once the meters have counted far enough, the same bet is taken.
+    ui->runFor(1100);
+    ASSERT_GE(std::stoi(caption("PANELBANK")), 125);
+    script(kNoWin);
+    ui->clickControl(ctl("pplay", 4));
+    EXPECT_EQ(s().games, 1);
+    EXPECT_EQ(s().bank, 350 - 125);
+    EXPECT_EQ(caption("PANELBANK").front() == '-', false);
+    ui->runFor(3000);
+    EXPECT_EQ(caption("PANELBANK"), "225");
+}
+
 TEST_F(SpinTest, SpaceBarSpinsTheCurrentBetOnce) {
     s().bet.coinsperline = 5;
     script(kNoWin);

@@ -87,7 +87,7 @@ TEST_F(MoneyOnLeaving, TheAmountAtRiskInTheGambleIsTheCreditOnDisk) {
              platform.onPresent = nullptr;
              EXPECT_EQ(seenAtLoss, "9975");
          },
-         "9975", "30"},
+         "9975", "0"},  // the spin's win, lost, no longer counts as won
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

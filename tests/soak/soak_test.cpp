@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/round.h"
+#include "engine/random.h"
 #include "machine/machine.h"
 #include "support/fake_platform.h"
 #include "toolkit/ui.h"
@@ -30,37 +30,28 @@ TEST(Soak, AutoplayKeepsTheMoneyAndMetersInOrder) {
     s.bank = kCredit;
     s.reelspeed = 1;
 
-    // The machine draws from a seeded stream; a simulator fed the same stream plays the same
-    // spins beside it and tells what each one paid outside the statistics.
+    // The machine draws from a seeded stream.
     engine::SystemRandom feed(kSeed);
     auto topUp = [&] {
         while (platform.random_.remaining() < kDrawsAhead) platform.random_.push(feed.next());
     };
     topUp();
-    engine::SystemRandom simulatorStream(kSeed);
-    engine::Account simulated = s;
-    const engine::Bet bet{s.bet.linesplayed, s.bet.coinsperline};
     const std::int64_t startingCredit =
         std::int64_t{s.bank} - s.amountinvested + s.wager - s.total - s.jackpotbank;
 
-    // The statistics leave out two payments the game has always made: a series total starts at
-    // twice the entering spin's win, and the multiply feature's pay counts in no statistic.
-    std::int64_t enteringWinsAgain = 0, multiplierPays = 0;
     int checked = 0;
     auto realTakeWin = machine->autoplay.takewin;
     machine->autoplay.takewin = [&] {
         realTakeWin();
-        const engine::RoundResult r = engine::playPaidSpin(simulatorStream, simulated, bet, 2);
-        if (r.series) enteringWinsAgain += r.lines;
-        multiplierPays += r.multiply;
         ++checked;
 
         ASSERT_GE(s.bank, 0) << "spin " << checked;
-        const std::int64_t booked = startingCredit + s.amountinvested - s.wager + s.total +
-                                    s.jackpotbank + enteringWinsAgain + multiplierPays;
+        // Every payment counts in a statistic: the credit is the money put in less the wager
+        // plus what was won and the jackpots.
+        const std::int64_t booked =
+            startingCredit + s.amountinvested - s.wager + s.total + s.jackpotbank;
         ASSERT_EQ(s.bank, booked) << "spin " << checked << ": credit against money put in "
-                                  << "less wagered plus won, jackpots, series' entering wins "
-                                  << "again and multipliers' pays";
+                                  << "less wagered plus won and jackpots";
         ASSERT_EQ(s.games, checked);
         for (const auto& g : engine::kMeterGrowth) {
             ASSERT_GE(s.*g.meter, g.base) << "spin " << checked;

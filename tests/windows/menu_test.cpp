@@ -41,6 +41,8 @@ TEST_F(MenuTest, EnterEscAndTheCloseBoxCloseTheAboutBox) {
         EXPECT_TRUE(about.visible());
         EXPECT_EQ(about.caption(), "About tornelslots");
         EXPECT_TRUE(about("lblTitle").visible());
+        // The same version as --version prints (the cli_version test checks that one).
+        EXPECT_EQ(about("lblTitle").caption(), "Tornelslots\nVersion 1.0");
         EXPECT_EQ(about.clientHeight(), 1845);
         EXPECT_FALSE(ctl("menupic").visible());
         EXPECT_FALSE(machine->tornel().enabled());

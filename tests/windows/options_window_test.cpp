@@ -96,13 +96,28 @@ TEST_F(OptionsWindowTest, ANeverUsedSlotIsVacantAndKeepsWhatTheGameCarriesOver) 
     EXPECT_EQ(s().grandwon, 2);
     EXPECT_EQ(s().soundonoff, -1);
     EXPECT_EQ(ctl("lblgrand").caption(), "$ 20000.5");
-    // The sound buttons keep showing the last slot's choice.
     EXPECT_TRUE(opt("sounds", 1).value());
     // Slot 1 is untouched, and slot 5 is stored under its own section at the close.
     ui->clickControl(opt("btnokplayer"));
     EXPECT_EQ(storedOf(1, "bank"), "700");
     EXPECT_EQ(storedOf(5, "howmanyspins"), "5");
     EXPECT_EQ(storedOf(5, "currentplayer"), "");
+}
+
+TEST_F(OptionsWindowTest, TheSoundButtonsShowTheSettingOfTheSlotChosen) {
+    storeSlot(1, "soundonoff", "-1");
+    storeSlot(2, "currentplayer", "quiet");
+    storeSlot(2, "soundonoff", "0");
+    startWithWindows();
+    openOptions();
+    ASSERT_TRUE(opt("sounds", 1).value());
+    for (auto [slot, on] : {std::pair{2, false}, std::pair{1, true}}) {
+        SCOPED_TRACE(slot);
+        ui->clickControl(opt("machine", slot));
+        EXPECT_EQ(s().soundonoff, on ? -1 : 0);
+        EXPECT_EQ(opt("sounds", 1).value(), on);
+        EXPECT_EQ(opt("sounds", 2).value(), !on);
+    }
 }
 
 TEST_F(OptionsWindowTest, NamesOfTwelveCharactersAreTakenAndLongerOrEmptyOnesRefused) {

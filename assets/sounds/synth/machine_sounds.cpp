@@ -36,11 +36,16 @@ void betRefused(Mix& mix) {
 
 void reelStop(Mix& mix) {
     // The reel's weight lands as its stop latch snaps into the notch: the low body for
-    // weight, and a hard, short clack between 1 and 3 kHz that small speakers carry.
+    // weight, a wooden knock near 800 Hz and a hard, short clack between 1 and 3 kHz. The
+    // knock and the clack carry the stop on small speakers, which lose the body.
     const std::array<Partial, 2> body{{{1.0, 1.0, 0.0}, {2.0, 0.25, 0.03}}};
     mix.add(0.0, additive(95, 50, 0.16, body, {.attack = 0.003, .decay = 0.09, .release = 0.03}),
             0.7);
-    mix.add(0.0, clack(), 0.6);
+    const std::array<Partial, 2> knock{{{1.0, 1.0, 0.0}, {2.4, 0.3, 0.01}}};
+    mix.add(0.0,
+            additive(820, 760, 0.06, knock, {.attack = 0.001, .decay = 0.025, .release = 0.02}),
+            0.35);
+    mix.add(0.0, clack(), 1.0);
 }
 
 void gambleLost(Mix& mix) {
@@ -97,11 +102,12 @@ void menuBlip(Mix& mix) {
 }
 
 void buttonClick(Mix& mix) {
-    // A key's snap: a bright edge over a short, woody body that carries it at low volume.
+    // A key's snap: a bright edge over a short, woody body. The body sits above 1 kHz, so a
+    // small speaker that gives nothing in the low mids still plays the whole click.
     const std::array<Partial, 2> body{{{1.0, 1.0, 0.0}, {2.3, 0.3, 0.02}}};
     mix.add(0.0,
-            additive(420, 300, 0.09, body, {.attack = 0.001, .decay = 0.035, .release = 0.02}));
-    mix.add(0.002, tick(), 0.15);
+            additive(1250, 950, 0.09, body, {.attack = 0.001, .decay = 0.03, .release = 0.02}));
+    mix.add(0.002, tick(), 0.3);
 }
 
 void jackpotBell(Mix& mix) {
