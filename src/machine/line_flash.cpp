@@ -10,7 +10,7 @@ namespace tornel::machine {
 
 namespace {
 constexpr int kTicksPerLine = 5;
-constexpr int kTickPause = 150;  // ms: with the 100 ms interval a blink lasts about 250 ms
+constexpr int kTickHold = 150;  // ms: with the 100 ms interval a blink lasts 250 ms
 
 int cellOf(int line, int reel) {
     return engine::kCellNumber[reel][engine::kPaylineRows[line][reel]];
@@ -63,7 +63,8 @@ void LineFlash::tmrlineflash() {
     blinkrun(line, shown);
 
     c_.ui.doevents();
-    c_.ui.pause(kTickPause);
+    // The blink stays up until the next tick; the other clocks run on meanwhile.
+    w.tmrlineflash.holdNextTick(kTickHold);
 }
 
 bool LineFlash::chooseline() {

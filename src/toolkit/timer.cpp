@@ -16,8 +16,19 @@ void Timer::setInterval(int ms) {
 void Timer::setEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
-    if (on) due_ = ui_.now() + interval_;
+    if (on) {
+        due_ = ui_.now() + interval_;
+        restarted_ = running_;
+    }
     traceState();
+}
+
+void Timer::holdNextTick(int ms) {
+    if (ms <= 0) return;
+    if (running_)
+        held_ += ms;
+    else
+        due_ += ms;
 }
 
 void Timer::traceState() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 #include "toolkit/clock.h"
 #include "toolkit/message_box.h"
@@ -116,11 +117,29 @@ void Ui::fireDueTimers() {
     for (std::size_t i = 0; i < timers_.size(); ++i) {
         Timer& tm = *timers_[i];
         if (!tm.enabled_ || tm.running_ || tm.due_ > t) continue;
+        const std::int64_t due = tm.due_;
+        const std::int64_t start = now();
+        const std::int64_t outerLetRun = std::exchange(letRun_, 0);
+        const int outerDepth = std::exchange(letRunDepth_, 0);
         tm.running_ = true;
+        tm.restarted_ = false;
+        tm.held_ = 0;
         if (tm.onTick) tm.onTick();
         tm.running_ = false;
-        // Missed ticks are not made up; the next tick counts from now with the current interval.
-        tm.due_ = std::max(now(), t) + std::max(1, tm.interval_);
+        const std::int64_t end = now();
+        // The handler's own work (its pauses, a command it pressed) pushes its next tick back;
+        // the time it let other events run does not.
+        const std::int64_t own = std::max<std::int64_t>(0, end - start - letRun_);
+        letRun_ = outerLetRun;
+        letRunDepth_ = outerDepth;
+        // The next tick keeps to the beat: one interval (read now) after this one was due. A
+        // tick that came more than half an interval late (the loop was held) would fall closer
+        // to the next beat than to its own: the beat starts afresh from it instead, so a long
+        // block is never made up by a burst of ticks.
+        const std::int64_t interval = std::max(1, tm.interval_);
+        const std::int64_t beat = start - due > interval / 2 ? start : due;
+        const std::int64_t next = tm.restarted_ ? tm.due_ : beat + own + interval + tm.held_;
+        tm.due_ = next;
         if (quit_) return;
     }
 }
@@ -188,7 +207,11 @@ void Ui::runUntil(std::int64_t t) {
 
 void Ui::doevents() {
     if (pauseDepth_ > 0) return;
+    // The time a tick lets events run is not its own (see fireDueTimers).
+    const std::int64_t start = now();
+    ++letRunDepth_;
     step(now(), false);
+    if (--letRunDepth_ == 0) letRun_ += now() - start;
 }
 
 void Ui::pause(int ms) {

@@ -118,6 +118,9 @@ private:
     Control* tip_ = nullptr;
     bool quit_ = false;
     int pauseDepth_ = 0;
+    // The time the running tick spent letting events run, and how deep those passes are nested.
+    std::int64_t letRun_ = 0;
+    int letRunDepth_ = 0;
 };
 
 }  // namespace tornel::toolkit

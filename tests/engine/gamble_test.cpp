@@ -55,6 +55,8 @@ TEST(GambleRules, ARaiseBeyondTheAmountOrTheCreditIsNotMade) {
         {"one cent more leaves 32 bits", engine::kLargest / 2 + 1, {Call::black}, 0, {}},
         {"a suit leaves 32 bits", 600000000, Call::onSuit(Card::hearts), 0, {}},
         {"the credit beside it could not hold it", 600000000, {Call::red}, 1000000000, {}},
+        {"a raise that exactly fills the credit", 100, {Call::red}, engine::kLargest - 200, 200},
+        {"one cent beyond a full credit", 100, {Call::red}, engine::kLargest - 199, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -12,7 +12,7 @@ constexpr Stops kLines7And8{1, 13, 21, 1, 1};       // lines 7 and 8, three of a
 constexpr Stops kLine10Four{1, 12, 14, 11, 1};      // line 10 only, four of a kind: 20
 constexpr Stops kLine10WildThree{3, 12, 14, 1, 1};  // line 10 only, the flag in its reel-1 cell
 
-// What the screen showed during one tick's pause.
+// What the screen showed as one tick of the flash left it.
 struct Seen {
     std::int64_t at;
     int segments;  // Lineflash controls visible
@@ -31,11 +31,13 @@ protected:
         ASSERT_TRUE(timer("tmrlineflash").enabled());
     }
 
-    // The screen as each of the next n ticks of the flash leaves it during its pause.
+    // The screen as each of the next n ticks of the flash leaves it.
     std::vector<Seen> ticks(int n) {
         std::vector<Seen> seen;
-        platform.onPresent = [&] {
-            if (!ui->pausing() || (!seen.empty() && seen.back().at == ui->now())) return;
+        toolkit::Timer& flash = timer("tmrlineflash");
+        const auto tick = flash.onTick;
+        flash.onTick = [&] {
+            tick();
             Seen v{ui->now(), 0, {}, 0, 0, 0, 0, {}, {}, ctl("flasher", 2).picture()};
             for (int k = 1; k <= 6; ++k) v.segments += ctl("Lineflash", k).visible();
             const auto& seg = ctl("Lineflash", 1);
@@ -49,8 +51,9 @@ protected:
         };
         for (int guard = 0; guard < 1000 && static_cast<int>(seen.size()) < n; ++guard)
             ui->runFor(10);
-        platform.onPresent = nullptr;
+        flash.onTick = tick;
         EXPECT_EQ(static_cast<int>(seen.size()), n);
+        seen.resize(std::min<std::size_t>(seen.size(), n));
         return seen;
     }
 
@@ -83,7 +86,7 @@ TEST_F(LineFlashTest, OnePayingLineBlinksFiveTicksAndStartsOver) {
         // The marker blinks against the line and its run's cells.
         EXPECT_EQ(v.markers.count(7), shown ? 0u : 1u);
         EXPECT_EQ(v.cells, shown ? run : std::set<int>{});
-        // A tick every 100 ms, each followed by its 150 ms pause.
+        // A tick every 100 ms, each holding the next one back 150 ms.
         if (i > 0) {
             EXPECT_EQ(v.at - seen[i - 1].at, 250);
         }

@@ -87,8 +87,13 @@ TEST_F(ScattersTest, ThreeMapsTurnIntoMultipliersReelByReelAndPayOnTop) {
     EXPECT_EQ(seen[2].ball, (toolkit::PictureRef{"ImageList1", 9}));
     EXPECT_EQ(s().bank, 10000 - 20);  // nothing paid before the board
 
+    int boardTick = 0;  // the tick the board opened on, seen while it shows
+    platform.onPresent = [&] {
+        if (ui->pausing() && ctl("multiplyer").visible() && !boardTick) boardTick = s().play.ticks;
+    };
     runUntil([&] { return !timer("Timerscatters").enabled(); }, 100);
-    EXPECT_EQ(s().play.ticks, 81);
+    platform.onPresent = nullptr;
+    EXPECT_EQ(boardTick, 81);
     ui->runFor(100);  // the board's pause and the way back to the game
     EXPECT_TRUE(shown("multiplyer"));
     EXPECT_EQ(caption("lblbet"), "20");

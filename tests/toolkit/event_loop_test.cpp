@@ -1,6 +1,9 @@
 // The event loop on the virtual clock: timers, doevents and the blocking pause.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "support/fake_platform.h"
 #include "toolkit/ui.h"
 
@@ -37,6 +40,93 @@ TEST_F(EventLoopTest, IntervalChangedInsideATickCountsFromTheNextTick) {
     t.start();
     ui.runFor(1000);
     EXPECT_EQ(ticks, (std::vector<std::int64_t>{100, 300, 600, 1000}));
+}
+
+// Ticks keep to their beat. Each case runs a 100 ms timer "beat" beside a timer "other" that
+// holds the loop in its own way, and lists the times "beat" ticked in the first second.
+TEST_F(EventLoopTest, TicksKeepTheirBeatWhateverElseRuns) {
+    struct Case {
+        const char* what;
+        int otherInterval;
+        std::function<void(Ui&, Timer& other)> otherTick;
+        bool beatLetsEventsRun;
+        std::vector<std::int64_t> beat;
+    };
+    const std::vector<Case> cases = {
+        // Here "other" is due with the beat at 500 and runs inside the beat's event pass.
+        {"a pause inside the beat's own event pass does not push it back",
+         500,
+         [](Ui& u, Timer&) { u.pause(40); },
+         true,
+         {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}},
+        {"a short block makes a tick late, not the ones after it",
+         280,
+         [](Ui& u, Timer&) { u.pause(40); },
+         false,
+         {100, 200, 320, 400, 500, 600, 700, 800, 900, 1000}},
+        {"after a long block the beat starts afresh, without a burst",
+         450,
+         [](Ui& u, Timer& t) {
+             t.stop();
+             u.pause(250);
+         },
+         false,
+         {100, 200, 300, 400, 700, 800, 900, 1000}},
+        {"a hold keeps only its own timer back",
+         100,
+         [](Ui&, Timer& t) { t.holdNextTick(150); },
+         false,
+         {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::FakePlatform p;
+        Ui u{p};
+        Timer& beat = u.createTimer("beat", 100);
+        Timer& other = u.createTimer("other", c.otherInterval);
+        std::vector<std::int64_t> ticks;
+        beat.onTick = [&] {
+            ticks.push_back(u.now());
+            if (c.beatLetsEventsRun) u.doevents();
+        };
+        other.onTick = [&] { c.otherTick(u, other); };
+        beat.start();
+        other.start();
+        u.runFor(1000);
+        EXPECT_EQ(ticks, c.beat);
+    }
+}
+
+TEST_F(EventLoopTest, ATicksOwnPausesAndHoldsMakeItsRhythm) {
+    struct Case {
+        const char* what;
+        std::function<void(Ui&, Timer&)> tick;
+        std::vector<std::int64_t> ticks;
+    };
+    const std::vector<Case> cases = {
+        {"its own pause", [](Ui& u, Timer&) { u.pause(150); }, {100, 350, 600, 850}},
+        {"its hold", [](Ui&, Timer& t) { t.holdNextTick(150); }, {100, 350, 600, 850}},
+        {"a hold and a changed interval",
+         [](Ui&, Timer& t) {
+             t.holdNextTick(50);
+             t.setInterval(200);
+         },
+         {100, 350, 600, 850}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::FakePlatform p;
+        Ui u{p};
+        Timer& t = u.createTimer("own", 100);
+        std::vector<std::int64_t> ticks;
+        t.onTick = [&] {
+            ticks.push_back(u.now());
+            c.tick(u, t);
+        };
+        t.start();
+        u.runFor(1000);
+        EXPECT_EQ(ticks, c.ticks);
+    }
 }
 
 TEST_F(EventLoopTest, TickIsNeverReenteredByItsOwnTimer) {
@@ -96,7 +186,7 @@ TEST_F(EventLoopTest, DoeventsRunsPendingInputAndDueTimersOnce) {
     platform.clock_.advance(120);
     ui.doevents();
     EXPECT_EQ(keys, 1);
-    EXPECT_EQ(ticks, 1);  // missed ticks are not made up
+    EXPECT_EQ(ticks, 1);  // a tick missed by more than half an interval is not made up
     EXPECT_EQ(ui.now(), 120);
 }
 
