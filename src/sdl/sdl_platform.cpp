@@ -63,11 +63,13 @@ SdlPlatform::SdlPlatform(int scale, std::filesystem::path settingsFolder, bool f
 SdlPlatform::~SdlPlatform() {
     // The desktop is never left in another mode.
     display_.restore(mainWindow());
-    for (auto& [w, n] : natives_)
-        if (n.window) SDL_DestroyWindow(n.window);
+    for (auto& [w, n] : natives_) destroy(n);
     natives_.clear();
+    for (auto& [name, n] : parked_) destroy(n);
+    parked_.clear();
     for (SDL_Cursor* c : cursors_)
         if (c) SDL_FreeCursor(c);
+    keeper_.reset();
     audio_.reset();
 }
 
@@ -81,8 +83,21 @@ Audio& SdlPlatform::audio() {
         else
             std::fprintf(stderr, "tornelslots: no audio device (%s): the game plays silent\n",
                          SDL_GetError());
+        keeper_ = std::make_unique<toolkit::SoundKeeper>(
+            *audio_, audio_->available(), [](const std::string& note) {
+                std::fprintf(stderr, "tornelslots: %s\n", note.c_str());
+            });
     }
     return *audio_;
+}
+
+toolkit::SoundKeeper& SdlPlatform::sound() {
+    audio();
+    return *keeper_;
+}
+
+void SdlPlatform::soundDeviceLost() {
+    if (keeper_) keeper_->lost(clock_.nowMicros());
 }
 
 bool SdlPlatform::offscreen() const {
@@ -91,8 +106,16 @@ bool SdlPlatform::offscreen() const {
 
 SDL_Surface* SdlPlatform::surfaceOf(const std::string& window) {
     for (auto& [w, n] : natives_)
-        if (w->name() == window && n.window) return SDL_GetWindowSurface(n.window);
+        if (w->name() == window && n.window) return n.canvas;
     return nullptr;
+}
+
+std::string SdlPlatform::painterOf(const std::string& window) {
+    SDL_RendererInfo info{};
+    for (auto& [w, n] : natives_)
+        if (w->name() == window && n.painter && SDL_GetRendererInfo(n.painter, &info) == 0)
+            return info.name;
+    return {};
 }
 
 SDL_Window* SdlPlatform::mainWindow() const {
@@ -110,7 +133,13 @@ const toolkit::Window* SdlPlatform::modelOf(Uint32 windowId) const {
 void SdlPlatform::waitInput(std::int64_t deadline, std::vector<InputEvent>& out) {
     SDL_Event e;
     int got;
-    if (audio_) audio_->idle();
+    if (keeper_) {
+        keeper_->tick(clock_.nowMicros());
+        // A lost sound device is asked for again even while the game waits for input.
+        if (std::int64_t retry = keeper_->nextTry();
+            retry >= 0 && (deadline < 0 || retry < deadline))
+            deadline = retry;
+    }
     if (deadline < 0) {
         got = SDL_WaitEvent(&e);
     } else {
@@ -146,6 +175,10 @@ void SdlPlatform::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
     switch (e.type) {
         case SDL_QUIT:
             out.push_back({InputEvent::Kind::Quit});
+            return;
+        case SDL_AUDIODEVICEREMOVED:
+            // Only the game's own output device is open.
+            if (!e.adevice.iscapture) soundDeviceLost();
             return;
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN:
@@ -247,10 +280,27 @@ void SdlPlatform::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
 
 void SdlPlatform::open(toolkit::Window& w, Native& n) {
     int px = toolkit::kTwipsPerPixel;
-    n.window = SDL_CreateWindow(w.caption().c_str(), w.left() * scale_ / px, w.top() * scale_ / px,
-                                w.clientWidth() * scale_ / px, w.clientHeight() * scale_ / px,
-                                SDL_WINDOW_SHOWN);
-    if (!n.window) return;
+    const int width = w.clientWidth() * scale_ / px, height = w.clientHeight() * scale_ / px;
+    if (auto it = parked_.find(w.name()); it != parked_.end()) {
+        // A side window opened before comes back as it was (see windowClosed).
+        int pw = 0, ph = 0;
+        SDL_GetWindowSize(it->second.window, &pw, &ph);
+        if (pw == width && ph == height) {
+            n = std::move(it->second);
+            parked_.erase(it);
+            SDL_SetWindowTitle(n.window, w.caption().c_str());
+            SDL_SetWindowPosition(n.window, w.left() * scale_ / px, w.top() * scale_ / px);
+        }
+    }
+    if (!n.window) {
+        // Shown once its renderer is made: a renderer that needs GL would otherwise make SDL
+        // recreate a window already on the desktop.
+        n.window = SDL_CreateWindow(w.caption().c_str(), w.left() * scale_ / px,
+                                    w.top() * scale_ / px, width, height, SDL_WINDOW_HIDDEN);
+        if (!n.window) return;
+        makePainter(n);
+    }
+    SDL_ShowWindow(n.window);
     n.caption = w.caption();
     n.left = w.left();
     n.top = w.top();
@@ -261,6 +311,92 @@ void SdlPlatform::open(toolkit::Window& w, Native& n) {
     if (SDL_Window* owner = mainWindow(); owner && owner != n.window)
         SDL_SetWindowModalFor(n.window, owner);
     w.invalidateAll();
+}
+
+bool SdlPlatform::makePainter(Native& n) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(n.window, &width, &height);
+    // The software renderer copies into the window surface and loads no GL stack; a back end
+    // without window surfaces (Wayland, in SDL 2.26) takes the renderer it has.
+    n.painter = SDL_CreateRenderer(n.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!n.painter) n.painter = SDL_CreateRenderer(n.window, -1, 0);
+    if (n.painter) {
+        n.texture = SDL_CreateTexture(n.painter, SDL_PIXELFORMAT_RGB888,
+                                      SDL_TEXTUREACCESS_STREAMING, width, height);
+        n.canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+    }
+    if (n.painter && n.texture && n.canvas) return true;
+    std::string error = SDL_GetError();
+    if (n.canvas) SDL_FreeSurface(n.canvas);
+    if (n.texture) SDL_DestroyTexture(n.texture);
+    if (n.painter) SDL_DestroyRenderer(n.painter);
+    n.canvas = nullptr;
+    n.texture = nullptr;
+    n.painter = nullptr;
+    SDL_SetError("%s", error.c_str());
+    return false;
+}
+
+void SdlPlatform::destroy(Native& n) {
+    if (n.texture) SDL_DestroyTexture(n.texture);
+    if (n.painter) SDL_DestroyRenderer(n.painter);
+    if (n.window) SDL_DestroyWindow(n.window);
+    if (n.canvas) SDL_FreeSurface(n.canvas);
+    n = Native{};
+}
+
+void SdlPlatform::undrawable(toolkit::Ui& ui, toolkit::Window& w) {
+    Native& n = natives_[&w];
+    const std::string error = SDL_GetError();
+    std::fprintf(stderr, "tornelslots: video driver %s cannot draw the window \"%s\" (%s)\n",
+                 videoDriver_.c_str(), w.caption().c_str(), error.c_str());
+    ui.trace()
+        .event("window")
+        .str("name", w.name())
+        .str("state", "undrawable")
+        .str("driver", videoDriver_)
+        .str("error", error);
+    n.undrawable = true;
+    bool first = true;
+    for (auto& [other, on] : natives_)
+        if (other != &w && on.window) first = false;
+    if (!first || !fallBackToX11()) return;
+    std::fprintf(stderr, "tornelslots: video driver %s instead\n", videoDriver_.c_str());
+    ui.trace().event("video").str("driver", videoDriver_);
+    open(w, n);
+    if (!n.painter) undrawable(ui, w);
+}
+
+bool SdlPlatform::fallBackToX11() {
+    const char* display = std::getenv("DISPLAY");
+    if (videoDriver_ == "x11" || !display || !*display) return false;
+    bool known = false;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i)
+        if (std::string_view(SDL_GetVideoDriver(i)) == "x11") known = true;
+    if (!known) return false;
+    // Nothing else is open yet: the windows and pointers go with the video system.
+    for (auto& [w, n] : natives_) destroy(n);
+    for (SDL_Cursor*& c : cursors_) {
+        if (c) SDL_FreeCursor(c);
+        c = nullptr;
+    }
+    const std::string before = videoDriver_;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!started) {
+        std::fprintf(stderr, "tornelslots: video driver x11 did not start either (%s)\n",
+                     SDL_GetError());
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, before.c_str(), SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw std::runtime_error(std::string("cannot start the video system: ") +
+                                     SDL_GetError());
+    }
+    if (const char* d = SDL_GetCurrentVideoDriver()) videoDriver_ = d;
+    cursors_[0] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    cursors_[1] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+    cursors_[2] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    return started;
 }
 
 void SdlPlatform::present(toolkit::Ui& ui) {
@@ -276,7 +412,8 @@ void SdlPlatform::present(toolkit::Ui& ui) {
             }
             continue;
         }
-        if (!n.window) open(w, n);
+        if (!n.window && !n.undrawable) open(w, n);
+        if (!n.painter && !n.undrawable) undrawable(ui, w);
         if (!n.window) continue;
         if (n.caption != w.caption()) {
             SDL_SetWindowTitle(n.window, w.caption().c_str());
@@ -288,14 +425,20 @@ void SdlPlatform::present(toolkit::Ui& ui) {
             n.left = w.left();
             n.top = w.top();
         }
-        if (!w.dirty()) continue;
-        SDL_Surface* surface = SDL_GetWindowSurface(n.window);
-        if (!surface) continue;
-        auto rects = renderer_.draw(w, surface, w.takeDirty());
-        if (!rects.empty()) {
-            SDL_UpdateWindowSurfaceRects(n.window, rects.data(), static_cast<int>(rects.size()));
-            if (firstFrame_ < 0) firstFrame_ = clock_.nowMicros();
+        if (!w.dirty() || !n.painter) continue;
+        auto rects = renderer_.draw(w, n.canvas, w.takeDirty());
+        if (rects.empty()) continue;
+        const int pitch = n.canvas->pitch;
+        for (const SDL_Rect& r : rects)
+            SDL_UpdateTexture(n.texture, &r,
+                              static_cast<Uint8*>(n.canvas->pixels) + r.y * pitch + r.x * 4, pitch);
+        SDL_RenderCopy(n.painter, n.texture, nullptr, nullptr);
+        SDL_RenderPresent(n.painter);
+        if (!n.shown) {
+            n.shown = true;
+            ui.trace().event("window").str("name", w.name()).str("state", "shown");
         }
+        if (firstFrame_ < 0) firstFrame_ = clock_.nowMicros();
     }
 }
 
@@ -307,9 +450,17 @@ void SdlPlatform::windowClosed(toolkit::Window& window) {
     }
     auto it = natives_.find(&window);
     if (it == natives_.end()) return;
-    if (it->second.window) {
-        returnFocus(it->second.window);
-        SDL_DestroyWindow(it->second.window);
+    if (it->second.window) returnFocus(it->second.window);
+    if (it->second.window && videoDriver_ == "wayland" && mainModel_) {
+        // SDL 2.26 under libdecor keeps a destroyed window's toplevel alive with the window's
+        // freed data; the compositor's next word to it crashes SDL (see docs/quirks.md). A side
+        // window that goes is hidden instead and kept for its next opening.
+        SDL_HideWindow(it->second.window);
+        it->second.shown = false;
+        it->second.undrawable = false;
+        parked_.emplace(window.name(), std::move(it->second));
+    } else {
+        destroy(it->second);
     }
     natives_.erase(it);
 }
@@ -326,9 +477,10 @@ void SdlPlatform::returnFocus(SDL_Window* leaving) {
 
 void SdlPlatform::endProgram(int status) {
     display_.restore(mainWindow());
-    for (auto& [w, n] : natives_)
-        if (n.window) SDL_DestroyWindow(n.window);
+    for (auto& [w, n] : natives_) destroy(n);
     natives_.clear();
+    for (auto& [name, n] : parked_) destroy(n);
+    parked_.clear();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);  // the display server hears of it before the process ends
     std::fflush(nullptr);
     std::_Exit(status);
