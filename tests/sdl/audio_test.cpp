@@ -1,6 +1,7 @@
 // The SDL sound device let go of and opened again, as after a sound server's restart, on SDL's
 // dummy driver: the sounds loaded before play again.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <cmath>
 #include <cstdint>
@@ -39,6 +40,8 @@ std::vector<std::uint8_t> tone() {
 }
 
 TEST(SdlAudio, LoadedSoundsPlayAgainOnceTheDeviceIsOpenedAgain) {
+    // SDL's dummy device plays in real time on any machine, sound card or not.
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     tornel::sdl::Audio audio;
     ASSERT_TRUE(audio.available()) << SDL_GetError();
     const auto wav = tone();

@@ -75,7 +75,8 @@ void FakePlatform::loseSoundDevice() {
 }
 
 void FakePlatform::Device::play(int id, bool loop) {
-    if (id >= 1 && id <= static_cast<int>(p_.soundNames_.size()))
+    // A device that went away plays nothing, whether or not anyone has noticed yet.
+    if (p_.soundDeviceThere && id >= 1 && id <= static_cast<int>(p_.soundNames_.size()))
         p_.heard.push_back({p_.soundNames_[id - 1], loop});
 }
 
