@@ -320,10 +320,23 @@ bool SdlPlatform::makePainter(Native& n) {
     // without window surfaces (Wayland, in SDL 2.26) takes the renderer it has.
     n.painter = SDL_CreateRenderer(n.window, -1, SDL_RENDERER_SOFTWARE);
     if (!n.painter) n.painter = SDL_CreateRenderer(n.window, -1, 0);
-    if (n.painter) {
+    SDL_RendererInfo info{};
+    n.software = n.painter && SDL_GetRendererInfo(n.painter, &info) == 0 &&
+                 (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (n.painter)
         n.texture = SDL_CreateTexture(n.painter, SDL_PIXELFORMAT_RGB888,
                                       SDL_TEXTUREACCESS_STREAMING, width, height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (n.texture && n.software && SDL_LockTexture(n.texture, nullptr, &pixels, &pitch) == 0) {
+        // The software renderer's texture is a surface of its own that a lock hands out whole
+        // and keeps: the frame is drawn straight into it, with no copy.
+        n.canvas = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch,
+                                                      SDL_PIXELFORMAT_RGB888);
+        SDL_UnlockTexture(n.texture);
+    } else if (n.texture) {
         n.canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+        n.software = false;
     }
     if (n.painter && n.texture && n.canvas) return true;
     std::string error = SDL_GetError();
@@ -429,11 +442,22 @@ void SdlPlatform::present(toolkit::Ui& ui) {
         auto rects = renderer_.draw(w, n.canvas, w.takeDirty());
         if (rects.empty()) continue;
         const int pitch = n.canvas->pitch;
-        for (const SDL_Rect& r : rects)
-            SDL_UpdateTexture(n.texture, &r,
-                              static_cast<Uint8*>(n.canvas->pixels) + r.y * pitch + r.x * 4, pitch);
-        SDL_RenderCopy(n.painter, n.texture, nullptr, nullptr);
-        SDL_RenderPresent(n.painter);
+        if (!n.software)
+            for (const SDL_Rect& r : rects)
+                SDL_UpdateTexture(n.texture, &r,
+                                  static_cast<Uint8*>(n.canvas->pixels) + r.y * pitch + r.x * 4,
+                                  pitch);
+        if (n.software && n.shown) {
+            // The software renderer draws into the window surface, which keeps the rest of the
+            // frame: only the changed rectangles are copied and sent to the display.
+            for (const SDL_Rect& r : rects) SDL_RenderCopy(n.painter, n.texture, &r, &r);
+            SDL_RenderFlush(n.painter);
+            SDL_UpdateWindowSurfaceRects(n.window, rects.data(), static_cast<int>(rects.size()));
+        } else {
+            // A GL back buffer holds nothing of the last frame.
+            SDL_RenderCopy(n.painter, n.texture, nullptr, nullptr);
+            SDL_RenderPresent(n.painter);
+        }
         if (!n.shown) {
             n.shown = true;
             ui.trace().event("window").str("name", w.name()).str("state", "shown");

@@ -92,6 +92,7 @@ private:
         std::string caption;
         int left = 0, top = 0;
         bool fresh = true;
+        bool software = false;    // the painter is SDL's software renderer
         bool shown = false;       // a frame has reached the window
         bool undrawable = false;  // said once
     };
