@@ -230,6 +230,10 @@ void SdlPlatform::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
         case SDL_KEYDOWN: {
             const toolkit::Window* w = modelOf(e.key.windowID);
             if (!w) return;
+            if (e.key.keysym.sym == SDLK_F11) {
+                if (!e.key.repeat) toggleFullscreen();
+                return;
+            }
             int code = 0;
             switch (e.key.keysym.sym) {
                 case SDLK_RETURN:
@@ -320,6 +324,9 @@ bool SdlPlatform::makePainter(Native& n) {
     // without window surfaces (Wayland, in SDL 2.26) takes the renderer it has.
     n.painter = SDL_CreateRenderer(n.window, -1, SDL_RENDERER_SOFTWARE);
     if (!n.painter) n.painter = SDL_CreateRenderer(n.window, -1, 0);
+    // Wherever the window is larger than the frame (fullscreen), the renderer scales the frame
+    // to fit, aspect kept and centred, and maps the pointer back onto it.
+    if (n.painter) SDL_RenderSetLogicalSize(n.painter, width, height);
     SDL_RendererInfo info{};
     n.software = n.painter && SDL_GetRendererInfo(n.painter, &info) == 0 &&
                  (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -425,7 +432,12 @@ void SdlPlatform::present(toolkit::Ui& ui) {
             }
             continue;
         }
-        if (!n.window && !n.undrawable) open(w, n);
+        if (!n.window && !n.undrawable) {
+            open(w, n);
+            if (&w == mainModel_ && n.window && !fullscreen_ &&
+                settings_.get("tornelslots", "display", "fullscreen") == "1")
+                toggleFullscreen();
+        }
         if (!n.painter && !n.undrawable) undrawable(ui, w);
         if (!n.window) continue;
         if (n.caption != w.caption()) {
@@ -447,14 +459,18 @@ void SdlPlatform::present(toolkit::Ui& ui) {
                 SDL_UpdateTexture(n.texture, &r,
                                   static_cast<Uint8*>(n.canvas->pixels) + r.y * pitch + r.x * 4,
                                   pitch);
-        if (n.software && n.shown) {
+        int outW = 0, outH = 0;
+        SDL_GetRendererOutputSize(n.painter, &outW, &outH);
+        const bool exact = outW == n.canvas->w && outH == n.canvas->h;
+        if (n.software && n.shown && exact) {
             // The software renderer draws into the window surface, which keeps the rest of the
             // frame: only the changed rectangles are copied and sent to the display.
             for (const SDL_Rect& r : rects) SDL_RenderCopy(n.painter, n.texture, &r, &r);
             SDL_RenderFlush(n.painter);
             SDL_UpdateWindowSurfaceRects(n.window, rects.data(), static_cast<int>(rects.size()));
         } else {
-            // A GL back buffer holds nothing of the last frame.
+            // A GL back buffer holds nothing of the last frame; a scaled frame leaves bars.
+            if (!exact) SDL_RenderClear(n.painter);
             SDL_RenderCopy(n.painter, n.texture, nullptr, nullptr);
             SDL_RenderPresent(n.painter);
         }
@@ -487,6 +503,25 @@ void SdlPlatform::windowClosed(toolkit::Window& window) {
         destroy(it->second);
     }
     natives_.erase(it);
+}
+
+void SdlPlatform::toggleFullscreen() {
+    SDL_Window* main = mainWindow();
+    if (!main) return;
+    const bool want = !fullscreen_;
+    if (SDL_SetWindowFullscreen(main, want ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        std::fprintf(stderr, "tornelslots: the window cannot go %s (%s)\n",
+                     want ? "fullscreen" : "back from fullscreen", SDL_GetError());
+        return;
+    }
+    fullscreen_ = want;
+    // Back at its own size, whatever the back end did with the window meanwhile.
+    if (auto it = natives_.find(mainModel_); !want && it != natives_.end() && it->second.canvas)
+        SDL_SetWindowSize(main, it->second.canvas->w, it->second.canvas->h);
+    if (mainModel_) const_cast<toolkit::Window*>(mainModel_)->invalidateAll();
+    // The choice belongs to this installation, not to a player's record.
+    settings_.set("tornelslots", "display", "fullscreen", fullscreen_ ? "1" : "0");
+    settings_.commit();
 }
 
 void SdlPlatform::returnFocus(SDL_Window* leaving) {

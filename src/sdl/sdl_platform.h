@@ -37,6 +37,10 @@ public:
     // When the first window was first drawn, on the platform's clock (microseconds); -1 before.
     std::int64_t firstFrameMicros() const { return firstFrame_; }
     Renderer& renderer() { return renderer_; }
+    // F11: the main window fills the display it is on, its frame scaled to fit with its aspect
+    // kept and centred; again, it is a window at its size. Kept in the settings for the next start.
+    void toggleFullscreen();
+    bool fullscreen() const { return fullscreen_; }
     // The drawn frame of an open window, for tests that read pixels back.
     SDL_Surface* surfaceOf(const std::string& window);
     // The SDL renderer that shows an open window's frame ("software", "opengles2" ...); empty
@@ -127,6 +131,7 @@ private:
     std::multimap<std::string, Native> parked_;
     const toolkit::Window* mainModel_ = nullptr;
     std::int64_t firstFrame_ = -1;
+    bool fullscreen_ = false;
     int openError_ = 0;
     SDL_Cursor* cursors_[3] = {nullptr, nullptr, nullptr};
 };
