@@ -434,6 +434,8 @@ void SdlPlatform::present(toolkit::Ui& ui) {
         }
         if (!n.window && !n.undrawable) {
             open(w, n);
+            // The player may resize or maximise the main window: its frame is fitted the same.
+            if (&w == mainModel_ && n.window) SDL_SetWindowResizable(n.window, SDL_TRUE);
             if (&w == mainModel_ && n.window && !fullscreen_ &&
                 settings_.get("tornelslots", "display", "fullscreen") == "1")
                 toggleFullscreen();

@@ -1,6 +1,7 @@
 // F11 on the real SDL back end, drawn offscreen: the main window fills the display with its frame
 // fitted, aspect kept and centred; a click lands on the control under it; F11 again brings the
-// window back at its size; the choice is kept for the next start.
+// window back at its size; the choice is kept for the next start. A window the player resizes
+// fits its frame the same way.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -100,6 +101,15 @@ TEST_F(Fullscreen, F11FitsTheFrameAndAClickReachesTheControlUnderIt) {
             EXPECT_EQ(w, 820);
             EXPECT_EQ(h, 602);
             EXPECT_EQ(platform.settings().get("tornelslots", "display", "fullscreen"), "0");
+
+            // Resized by the player, the window fits its frame the same way.
+            SDL_SetWindowSize(window, 1000, 1000);
+            ui.runFor(50);
+            const double fit2 = 1000 / 820.0, top2 = (1000 - 602 * fit2) / 2;
+            const std::int32_t then = machine.s().bank;
+            click(window, static_cast<int>(cx * fit2), static_cast<int>(top2 + cy * fit2));
+            ui.runFor(100);
+            EXPECT_EQ(machine.s().bank, then + 5000);
         }
     }
 }
