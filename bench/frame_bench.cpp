@@ -45,6 +45,25 @@ void ReelAreaFrame(benchmark::State& state) {
 }
 BENCHMARK(ReelAreaFrame)->Unit(benchmark::kMillisecond);
 
+void ReelAreaFrameFullscreen4K(benchmark::State& state) {
+    // The reel animation with the main window filling a 3840 x 2160 display: the frame is drawn
+    // at scale 1 and fitted, aspect kept, to the window.
+    Session s(1);
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    SDL_SetWindowSize(window, 3840, 2160);
+    SDL_PumpEvents();
+    s.machine.tornel().invalidateAll();
+    s.platform.present(s.ui);
+    int top = 0;
+    for (auto _ : state) {
+        top = (top - 400) % 40000;
+        for (int reel = 1; reel <= 5; ++reel)
+            s.machine.tornel()("reel" + std::to_string(reel)).moveQuietly(0, top);
+        s.platform.present(s.ui);
+    }
+}
+BENCHMARK(ReelAreaFrameFullscreen4K)->Unit(benchmark::kMillisecond);
+
 void ReelAreaDrawOnly(benchmark::State& state) {
     // The same frame drawn into a memory surface: the renderer's share without the display.
     Session s(1);

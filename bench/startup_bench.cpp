@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
     ui.runFor(idleSeconds * 1000);
     double cpu = cpuSeconds() - cpu0;
 
-    std::printf("video driver:        %s\n", platform.videoDriver().c_str());
+    std::printf("video driver:        %s (renderer %s)\n", platform.videoDriver().c_str(),
+                platform.painterOf("tornel").c_str());
     std::printf("start to first frame: %.1f ms (sounds and record loaded at %.1f ms)\n",
                 firstFrameMs, loadedMs);
     std::printf("idle CPU over %d s:   %.3f s (%.2f %% of one core)\n", idleSeconds, cpu,

@@ -14,7 +14,8 @@ packages=(
   fonts-liberation2 fonts-comic-neue xdg-utils
 )
 if [ "$mode" = test ]; then
-  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox clang-format python3)
+  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox clang-format python3 weston
+    imagemagick)
 fi
 
 missing=()

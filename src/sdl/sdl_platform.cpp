@@ -67,11 +67,13 @@ SdlPlatform::SdlPlatform(int scale, std::filesystem::path settingsFolder, bool f
 SdlPlatform::~SdlPlatform() {
     // The desktop is never left in another mode.
     display_.restore(mainWindow());
-    for (auto& [w, n] : natives_)
-        if (n.window) SDL_DestroyWindow(n.window);
+    for (auto& [w, n] : natives_) destroy(n);
     natives_.clear();
+    for (auto& [name, n] : parked_) destroy(n);
+    parked_.clear();
     for (SDL_Cursor* c : cursors_)
         if (c) SDL_FreeCursor(c);
+    keeper_.reset();
     audio_.reset();
     settleX11();
 }
@@ -86,8 +88,21 @@ Audio& SdlPlatform::audio() {
         else
             std::fprintf(stderr, "tornelslots: no audio device (%s): the game plays silent\n",
                          SDL_GetError());
+        keeper_ = std::make_unique<toolkit::SoundKeeper>(
+            *audio_, audio_->available(), [](const std::string& note) {
+                std::fprintf(stderr, "tornelslots: %s\n", note.c_str());
+            });
     }
     return *audio_;
+}
+
+toolkit::SoundKeeper& SdlPlatform::sound() {
+    audio();
+    return *keeper_;
+}
+
+void SdlPlatform::soundDeviceLost() {
+    if (keeper_) keeper_->lost(clock_.nowMicros());
 }
 
 bool SdlPlatform::offscreen() const {
@@ -96,7 +111,7 @@ bool SdlPlatform::offscreen() const {
 
 SDL_Surface* SdlPlatform::surfaceOf(const std::string& window) {
     for (auto& [w, n] : natives_)
-        if (w->name() == window && n.window) return SDL_GetWindowSurface(n.window);
+        if (w->name() == window && n.window) return n.canvas;
     return nullptr;
 }
 
@@ -104,6 +119,14 @@ SDL_Window* SdlPlatform::windowOf(const std::string& window) const {
     for (auto& [w, n] : natives_)
         if (w->name() == window) return n.window;
     return nullptr;
+}
+
+std::string SdlPlatform::painterOf(const std::string& window) {
+    SDL_RendererInfo info{};
+    for (auto& [w, n] : natives_)
+        if (w->name() == window && n.painter && SDL_GetRendererInfo(n.painter, &info) == 0)
+            return info.name;
+    return {};
 }
 
 SDL_Window* SdlPlatform::mainWindow() const {
@@ -121,7 +144,13 @@ const toolkit::Window* SdlPlatform::modelOf(Uint32 windowId) const {
 void SdlPlatform::waitInput(std::int64_t deadline, std::vector<InputEvent>& out) {
     SDL_Event e;
     int got;
-    if (audio_) audio_->idle();
+    if (keeper_) {
+        keeper_->tick(clock_.nowMicros());
+        // A lost sound device is asked for again even while the game waits for input.
+        if (std::int64_t retry = keeper_->nextTry();
+            retry >= 0 && (deadline < 0 || retry < deadline))
+            deadline = retry;
+    }
     if (deadline < 0) {
         got = waitEvent(e, -1);
     } else {
@@ -169,6 +198,10 @@ void SdlPlatform::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
     switch (e.type) {
         case SDL_QUIT:
             out.push_back({InputEvent::Kind::Quit});
+            return;
+        case SDL_AUDIODEVICEREMOVED:
+            // Only the game's own output device is open.
+            if (!e.adevice.iscapture) soundDeviceLost();
             return;
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN:
@@ -220,6 +253,10 @@ void SdlPlatform::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
         case SDL_KEYDOWN: {
             const toolkit::Window* w = modelOf(e.key.windowID);
             if (!w) return;
+            if (e.key.keysym.sym == SDLK_F11) {
+                if (!e.key.repeat) toggleFullscreen();
+                return;
+            }
             int code = 0;
             switch (e.key.keysym.sym) {
                 case SDLK_RETURN:
@@ -271,34 +308,12 @@ void SdlPlatform::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
     }
 }
 
-void SdlPlatform::moved(toolkit::Window& w, int x, int y) {
-    // The player or the desktop moved the window: the model keeps its real place, so the windows
-    // it opens are placed on it.
-    auto it = natives_.find(&w);
-    if (it == natives_.end()) return;
-    Native& n = it->second;
-    // A move the game asked for and the desktop has not been told of yet wins over the report.
-    const bool asked = w.left() != n.left || w.top() != n.top;
-    n.left = x * toolkit::kTwipsPerPixel / scale_;
-    n.top = y * toolkit::kTwipsPerPixel / scale_;
-    if (!asked) w.move(n.left, n.top);
-}
-
-SDL_Window* SdlPlatform::nativeOf(const toolkit::Ui& ui, const std::string& name) const {
-    const toolkit::Window* model = name.empty() ? nullptr : ui.findWindow(name);
-    auto it = model ? natives_.find(model) : natives_.end();
-    return it == natives_.end() ? nullptr : it->second.window;
-}
-
 void SdlPlatform::open(toolkit::Ui& ui, toolkit::Window& w, Native& n) {
     const int px = toolkit::kTwipsPerPixel;
     SDL_Window* main = mainWindow();
     const bool side = &w != mainModel_;
+    const int width = w.clientWidth() * scale_ / px, height = w.clientHeight() * scale_ / px;
     int x = w.left() * scale_ / px, y = w.top() * scale_ / px;
-    // Every other window is a dialog of the game: the desktop gives it no minimise or maximise
-    // box and keeps it above the window that opened it, which takes no input meanwhile.
-    SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE,
-                side ? "_NET_WM_WINDOW_TYPE_DIALOG" : "_NET_WM_WINDOW_TYPE_NORMAL");
     int borderTop = 0, borderLeft = 0;
     // A window manager puts the frame where asked; our places are of the client area, and the
     // dialog's frame is taken to be as wide as the game's.
@@ -307,11 +322,31 @@ void SdlPlatform::open(toolkit::Ui& ui, toolkit::Window& w, Native& n) {
         x -= borderLeft;
         y -= borderTop;
     }
-    n.window = SDL_CreateWindow(w.caption().c_str(), std::max(0, x), std::max(0, y),
-                                w.clientWidth() * scale_ / px, w.clientHeight() * scale_ / px,
-                                SDL_WINDOW_HIDDEN);
-    SDL_ResetHint(SDL_HINT_X11_WINDOW_TYPE);
-    if (!n.window) return;
+    if (auto it = parked_.find(w.name()); it != parked_.end()) {
+        // A side window opened before comes back as it was (see windowClosed).
+        int pw = 0, ph = 0;
+        SDL_GetWindowSize(it->second.window, &pw, &ph);
+        if (pw == width && ph == height) {
+            n = std::move(it->second);
+            parked_.erase(it);
+            SDL_SetWindowTitle(n.window, w.caption().c_str());
+            SDL_SetWindowPosition(n.window, std::max(0, x), std::max(0, y));
+        }
+    }
+    if (!n.window) {
+        // Every other window is a dialog of the game: the desktop gives it no minimise or
+        // maximise box and keeps it above the window that opened it, which takes no input
+        // meanwhile.
+        SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE,
+                    side ? "_NET_WM_WINDOW_TYPE_DIALOG" : "_NET_WM_WINDOW_TYPE_NORMAL");
+        // Shown once its renderer is made: a renderer that needs GL would otherwise make SDL
+        // recreate a window already on the desktop.
+        n.window = SDL_CreateWindow(w.caption().c_str(), std::max(0, x), std::max(0, y), width,
+                                    height, SDL_WINDOW_HIDDEN);
+        SDL_ResetHint(SDL_HINT_X11_WINDOW_TYPE);
+        if (!n.window) return;
+        makePainter(n);
+    }
     n.caption = w.caption();
     n.left = w.left();
     n.top = w.top();
@@ -330,6 +365,108 @@ void SdlPlatform::open(toolkit::Ui& ui, toolkit::Window& w, Native& n) {
     w.invalidateAll();
 }
 
+bool SdlPlatform::makePainter(Native& n) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(n.window, &width, &height);
+    // The software renderer copies into the window surface and loads no GL stack; a back end
+    // without window surfaces (Wayland, in SDL 2.26) takes the renderer it has.
+    n.painter = SDL_CreateRenderer(n.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!n.painter) n.painter = SDL_CreateRenderer(n.window, -1, 0);
+    // Wherever the window is larger than the frame (fullscreen), the renderer scales the frame
+    // to fit, aspect kept and centred, and maps the pointer back onto it.
+    if (n.painter) SDL_RenderSetLogicalSize(n.painter, width, height);
+    SDL_RendererInfo info{};
+    n.software = n.painter && SDL_GetRendererInfo(n.painter, &info) == 0 &&
+                 (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (n.painter)
+        n.texture = SDL_CreateTexture(n.painter, SDL_PIXELFORMAT_RGB888,
+                                      SDL_TEXTUREACCESS_STREAMING, width, height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (n.texture && n.software && SDL_LockTexture(n.texture, nullptr, &pixels, &pitch) == 0) {
+        // The software renderer's texture is a surface of its own that a lock hands out whole
+        // and keeps: the frame is drawn straight into it, with no copy.
+        n.canvas = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch,
+                                                      SDL_PIXELFORMAT_RGB888);
+        SDL_UnlockTexture(n.texture);
+    } else if (n.texture) {
+        n.canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+        n.software = false;
+    }
+    if (n.painter && n.texture && n.canvas) return true;
+    std::string error = SDL_GetError();
+    if (n.canvas) SDL_FreeSurface(n.canvas);
+    if (n.texture) SDL_DestroyTexture(n.texture);
+    if (n.painter) SDL_DestroyRenderer(n.painter);
+    n.canvas = nullptr;
+    n.texture = nullptr;
+    n.painter = nullptr;
+    SDL_SetError("%s", error.c_str());
+    return false;
+}
+
+void SdlPlatform::destroy(Native& n) {
+    if (n.texture) SDL_DestroyTexture(n.texture);
+    if (n.painter) SDL_DestroyRenderer(n.painter);
+    if (n.window) SDL_DestroyWindow(n.window);
+    if (n.canvas) SDL_FreeSurface(n.canvas);
+    n = Native{};
+}
+
+void SdlPlatform::undrawable(toolkit::Ui& ui, toolkit::Window& w) {
+    Native& n = natives_[&w];
+    const std::string error = SDL_GetError();
+    std::fprintf(stderr, "tornelslots: video driver %s cannot draw the window \"%s\" (%s)\n",
+                 videoDriver_.c_str(), w.caption().c_str(), error.c_str());
+    ui.trace()
+        .event("window")
+        .str("name", w.name())
+        .str("state", "undrawable")
+        .str("driver", videoDriver_)
+        .str("error", error);
+    n.undrawable = true;
+    bool first = true;
+    for (auto& [other, on] : natives_)
+        if (other != &w && on.window) first = false;
+    if (!first || !fallBackToX11()) return;
+    std::fprintf(stderr, "tornelslots: video driver %s instead\n", videoDriver_.c_str());
+    ui.trace().event("video").str("driver", videoDriver_);
+    open(w, n);
+    if (!n.painter) undrawable(ui, w);
+}
+
+bool SdlPlatform::fallBackToX11() {
+    const char* display = std::getenv("DISPLAY");
+    if (videoDriver_ == "x11" || !display || !*display) return false;
+    bool known = false;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i)
+        if (std::string_view(SDL_GetVideoDriver(i)) == "x11") known = true;
+    if (!known) return false;
+    // Nothing else is open yet: the windows and pointers go with the video system.
+    for (auto& [w, n] : natives_) destroy(n);
+    for (SDL_Cursor*& c : cursors_) {
+        if (c) SDL_FreeCursor(c);
+        c = nullptr;
+    }
+    const std::string before = videoDriver_;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!started) {
+        std::fprintf(stderr, "tornelslots: video driver x11 did not start either (%s)\n",
+                     SDL_GetError());
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, before.c_str(), SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw std::runtime_error(std::string("cannot start the video system: ") +
+                                     SDL_GetError());
+    }
+    if (const char* d = SDL_GetCurrentVideoDriver()) videoDriver_ = d;
+    cursors_[0] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    cursors_[1] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+    cursors_[2] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    return started;
+}
+
 void SdlPlatform::present(toolkit::Ui& ui) {
     // The game's first window is its main window: display modes and owners refer to it.
     if (!mainModel_ && !ui.windows().empty()) mainModel_ = ui.windows().front().get();
@@ -343,7 +480,15 @@ void SdlPlatform::present(toolkit::Ui& ui) {
             }
             continue;
         }
-        if (!n.window) open(ui, w, n);
+        if (!n.window && !n.undrawable) {
+            open(ui, w, n);
+            // The player may resize or maximise the main window: its frame is fitted the same.
+            if (&w == mainModel_ && n.window) SDL_SetWindowResizable(n.window, SDL_TRUE);
+            if (&w == mainModel_ && n.window && !fullscreen_ &&
+                settings_.get("tornelslots", "display", "fullscreen") == "1")
+                toggleFullscreen();
+        }
+        if (!n.painter && !n.undrawable) undrawable(ui, w);
         if (!n.window) continue;
         if (n.caption != w.caption()) {
             SDL_SetWindowTitle(n.window, w.caption().c_str());
@@ -356,14 +501,35 @@ void SdlPlatform::present(toolkit::Ui& ui) {
             n.left = w.left();
             n.top = w.top();
         }
-        if (!w.dirty()) continue;
-        SDL_Surface* surface = SDL_GetWindowSurface(n.window);
-        if (!surface) continue;
-        auto rects = renderer_.draw(w, surface, w.takeDirty());
-        if (!rects.empty()) {
+        if (!w.dirty() || !n.painter) continue;
+        auto rects = renderer_.draw(w, n.canvas, w.takeDirty());
+        if (rects.empty()) continue;
+        const int pitch = n.canvas->pitch;
+        if (!n.software)
+            for (const SDL_Rect& r : rects)
+                SDL_UpdateTexture(n.texture, &r,
+                                  static_cast<Uint8*>(n.canvas->pixels) + r.y * pitch + r.x * 4,
+                                  pitch);
+        int outW = 0, outH = 0;
+        SDL_GetRendererOutputSize(n.painter, &outW, &outH);
+        const bool exact = outW == n.canvas->w && outH == n.canvas->h;
+        if (n.software && n.shown && exact) {
+            // The software renderer draws into the window surface, which keeps the rest of the
+            // frame: only the changed rectangles are copied and sent to the display.
+            for (const SDL_Rect& r : rects) SDL_RenderCopy(n.painter, n.texture, &r, &r);
+            SDL_RenderFlush(n.painter);
             SDL_UpdateWindowSurfaceRects(n.window, rects.data(), static_cast<int>(rects.size()));
-            if (firstFrame_ < 0) firstFrame_ = clock_.nowMicros();
+        } else {
+            // A GL back buffer holds nothing of the last frame; a scaled frame leaves bars.
+            if (!exact) SDL_RenderClear(n.painter);
+            SDL_RenderCopy(n.painter, n.texture, nullptr, nullptr);
+            SDL_RenderPresent(n.painter);
         }
+        if (!n.shown) {
+            n.shown = true;
+            ui.trace().event("window").str("name", w.name()).str("state", "shown");
+        }
+        if (firstFrame_ < 0) firstFrame_ = clock_.nowMicros();
     }
 }
 
@@ -375,13 +541,41 @@ void SdlPlatform::windowClosed(toolkit::Window& window) {
     }
     auto it = natives_.find(&window);
     if (it == natives_.end()) return;
-    SDL_Window* leaving = it->second.window;
     // Forgotten before it goes, so nothing is ever asked of it again.
+    Native gone = std::move(it->second);
     natives_.erase(it);
-    if (leaving) {
-        returnFocus(window.ui(), window, leaving);
-        SDL_DestroyWindow(leaving);
+    if (!gone.window) return;
+    returnFocus(window.ui(), window, gone.window);
+    if (videoDriver_ == "wayland" && mainModel_) {
+        // SDL 2.26 under libdecor keeps a destroyed window's toplevel alive with the window's
+        // freed data; the compositor's next word to it crashes SDL (see docs/quirks.md). A side
+        // window that goes is hidden instead and kept for its next opening.
+        SDL_HideWindow(gone.window);
+        gone.shown = false;
+        gone.undrawable = false;
+        parked_.emplace(window.name(), std::move(gone));
+    } else {
+        destroy(gone);
     }
+}
+
+void SdlPlatform::toggleFullscreen() {
+    SDL_Window* main = mainWindow();
+    if (!main) return;
+    const bool want = !fullscreen_;
+    if (SDL_SetWindowFullscreen(main, want ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        std::fprintf(stderr, "tornelslots: the window cannot go %s (%s)\n",
+                     want ? "fullscreen" : "back from fullscreen", SDL_GetError());
+        return;
+    }
+    fullscreen_ = want;
+    // Back at its own size, whatever the back end did with the window meanwhile.
+    if (auto it = natives_.find(mainModel_); !want && it != natives_.end() && it->second.canvas)
+        SDL_SetWindowSize(main, it->second.canvas->w, it->second.canvas->h);
+    if (mainModel_) const_cast<toolkit::Window*>(mainModel_)->invalidateAll();
+    // The choice belongs to this installation, not to a player's record.
+    settings_.set("tornelslots", "display", "fullscreen", fullscreen_ ? "1" : "0");
+    settings_.commit();
 }
 
 void SdlPlatform::returnFocus(const toolkit::Ui& ui, const toolkit::Window& window,
@@ -401,10 +595,11 @@ void SdlPlatform::returnFocus(const toolkit::Ui& ui, const toolkit::Window& wind
 
 void SdlPlatform::endProgram(int status) {
     display_.restore(mainWindow());
-    for (auto& [w, n] : natives_)
-        if (n.window) SDL_DestroyWindow(n.window);
+    for (auto& [w, n] : natives_) destroy(n);
     natives_.clear();
     settleX11();
+    for (auto& [name, n] : parked_) destroy(n);
+    parked_.clear();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);  // the display server hears of it before the process ends
     std::fflush(nullptr);
     std::_Exit(status);

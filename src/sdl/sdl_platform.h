@@ -14,11 +14,14 @@
 #include "toolkit/clock.h"
 #include "toolkit/platform.h"
 #include "toolkit/settings_file.h"
+#include "toolkit/sound_device.h"
 
 namespace tornel::sdl {
 
 // The real platform: SDL2 windows drawn in software, SDL_mixer sounds, the settings files, the
-// desktop's opener for web addresses.
+// desktop's opener for web addresses. Each window's frame is drawn in memory and handed to the
+// window through an SDL renderer's streaming texture, changed rectangles only: the software
+// renderer where the back end has a window surface (X11), else the back end's own (Wayland).
 class SdlPlatform final : public toolkit::Platform {
 public:
     // Throws std::runtime_error when no video system at all can be started. With fitDisplay the
@@ -34,10 +37,17 @@ public:
     // When the first window was first drawn, on the platform's clock (microseconds); -1 before.
     std::int64_t firstFrameMicros() const { return firstFrame_; }
     Renderer& renderer() { return renderer_; }
-    // The drawn surface of an open window, for tests that read pixels back.
+    // F11: the main window fills the display it is on, its frame scaled to fit with its aspect
+    // kept and centred; again, it is a window at its size. Kept in the settings for the next start.
+    void toggleFullscreen();
+    bool fullscreen() const { return fullscreen_; }
+    // The drawn frame of an open window, for tests that read pixels back.
     SDL_Surface* surfaceOf(const std::string& window);
     // The desktop's window of an open window, for tests that ask the desktop about it.
     SDL_Window* windowOf(const std::string& window) const;
+    // The SDL renderer that shows an open window's frame ("software", "opengles2" ...); empty
+    // when it has none.
+    std::string painterOf(const std::string& window);
 
     const toolkit::Clock& clock() const override { return clock_; }
     void waitInput(std::int64_t deadline, std::vector<toolkit::InputEvent>& out) override;
@@ -46,8 +56,12 @@ public:
     toolkit::Size measureText(const toolkit::Font& font, std::string_view text) override;
 
     int loadSound(std::string_view name, std::span<const std::uint8_t> wav) override;
-    void playSound(int id, bool loop) override { audio().play(id, loop); }
-    void stopSound() override { audio().stop(); }
+    void playSound(int id, bool loop) override { sound().play(id, loop); }
+    void stopSound() override { sound().stop(); }
+    // The sound device went away (as SDL_AUDIODEVICEREMOVED tells): the game plays on silent
+    // and asks for it again every few seconds.
+    void soundDeviceLost();
+    const toolkit::SoundKeeper& soundKeeper() { return sound(); }
 
     toolkit::SettingsStore& settings() override { return settings_; }
     toolkit::MsgAnswer messageBox(toolkit::Ui& ui, std::string_view text, std::string_view title,
@@ -77,9 +91,16 @@ private:
     };
     struct Native {
         SDL_Window* window = nullptr;
+        // The frame drawn in memory, and what hands it to the window.
+        SDL_Surface* canvas = nullptr;
+        SDL_Renderer* painter = nullptr;
+        SDL_Texture* texture = nullptr;
         std::string caption;
         int left = 0, top = 0;
         bool fresh = true;
+        bool software = false;    // the painter is SDL's software renderer
+        bool shown = false;       // a frame has reached the window
+        bool undrawable = false;  // said once
     };
     // One event, waiting up to `timeoutMs` (no limit when negative); 0 when none came.
     int waitEvent(SDL_Event& e, int timeoutMs);
@@ -92,6 +113,14 @@ private:
     SDL_Window* nativeOf(const toolkit::Ui& ui, const std::string& name) const;
     // Before a window that has the keyboard goes, the window that opened it takes it back.
     void returnFocus(const toolkit::Ui& ui, const toolkit::Window& window, SDL_Window* leaving);
+    // Gives an open window its canvas, renderer and texture; false when it cannot be drawn.
+    bool makePainter(Native& n);
+    void destroy(Native& n);
+    // A window the back end cannot draw: said on stderr and in the trace. Before the first
+    // window, a back end other than X11 gives way to X11 where a display of it is there.
+    void undrawable(toolkit::Ui& ui, toolkit::Window& w);
+    bool fallBackToX11();
+    toolkit::SoundKeeper& sound();
 
     Session session_;
     int scale_;
@@ -100,12 +129,16 @@ private:
     FontCache fonts_;
     Renderer renderer_;
     std::unique_ptr<Audio> audio_;
+    std::unique_ptr<toolkit::SoundKeeper> keeper_;
     DisplayMode display_;
     toolkit::SettingsFile settings_;
     engine::SystemRandom random_;
     std::map<const toolkit::Window*, Native> natives_;
+    // Side windows closed on Wayland, hidden and kept by name for their next opening.
+    std::multimap<std::string, Native> parked_;
     const toolkit::Window* mainModel_ = nullptr;
     std::int64_t firstFrame_ = -1;
+    bool fullscreen_ = false;
     int openError_ = 0;
     SDL_Cursor* cursors_[3] = {nullptr, nullptr, nullptr};
 };

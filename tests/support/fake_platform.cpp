@@ -8,6 +8,10 @@
 namespace tornel::testing {
 
 void FakePlatform::waitInput(std::int64_t deadline, std::vector<toolkit::InputEvent>& out) {
+    keeper_.tick(clock_.nowMicros());
+    // A lost sound device is asked for again even while the game waits, as on the real one.
+    if (std::int64_t retry = keeper_.nextTry(); retry >= 0 && (deadline < 0 || retry < deadline))
+        deadline = retry;
     if (!scripted_.empty() && (deadline < 0 || scripted_.front().first * 1000 <= deadline)) {
         clock_.advanceTo(scripted_.front().first);
         while (!scripted_.empty() && scripted_.front().first * 1000 <= clock_.nowMicros()) {
@@ -57,6 +61,23 @@ int FakePlatform::loadSound(std::string_view name, std::span<const std::uint8_t>
 void FakePlatform::playSound(int id, bool loop) {
     if (id >= 1 && id <= static_cast<int>(soundNames_.size()))
         sounds.push_back({soundNames_[id - 1], loop});
+    keeper_.play(id, loop);
+}
+
+void FakePlatform::stopSound() {
+    sounds.push_back({"", false});
+    keeper_.stop();
+}
+
+void FakePlatform::loseSoundDevice() {
+    soundDeviceThere = false;
+    keeper_.lost(clock_.nowMicros());
+}
+
+void FakePlatform::Device::play(int id, bool loop) {
+    // A device that went away plays nothing, whether or not anyone has noticed yet.
+    if (p_.soundDeviceThere && id >= 1 && id <= static_cast<int>(p_.soundNames_.size()))
+        p_.heard.push_back({p_.soundNames_[id - 1], loop});
 }
 
 toolkit::MsgAnswer FakePlatform::messageBox(toolkit::Ui&, std::string_view text,

@@ -10,6 +10,7 @@
 #include "toolkit/clock.h"
 #include "toolkit/memory_settings_store.h"
 #include "toolkit/platform.h"
+#include "toolkit/sound_device.h"
 
 namespace tornel::testing {
 
@@ -31,6 +32,11 @@ public:
     toolkit::MemorySettingsStore store;
     engine::ScriptedRandom random_;
     std::vector<SoundCall> sounds;  // every sound started; "" for a stop
+    // The sound device: whether one answers now, what it played, and what the platform said
+    // of its comings and goings.
+    bool soundDeviceThere = true;
+    std::vector<SoundCall> heard;
+    std::vector<std::string> soundNotes;
     std::vector<MessageCall> messages;
     std::deque<toolkit::MsgAnswer> answers;  // Ok when empty
     std::vector<std::string> closedWindows;
@@ -56,7 +62,10 @@ public:
 
     int loadSound(std::string_view name, std::span<const std::uint8_t> wav) override;
     void playSound(int id, bool loop) override;
-    void stopSound() override { sounds.push_back({"", false}); }
+    void stopSound() override;
+    // The device went away, as the real platform hears from SDL.
+    void loseSoundDevice();
+    const toolkit::SoundKeeper& soundKeeper() const { return keeper_; }
 
     toolkit::SettingsStore& settings() override { return store; }
     toolkit::MsgAnswer messageBox(toolkit::Ui&, std::string_view text, std::string_view title,
@@ -76,6 +85,22 @@ public:
     }
 
 private:
+    class Device final : public toolkit::SoundDevice {
+    public:
+        explicit Device(FakePlatform& p) : p_(p) {}
+        bool reopen() override { return p_.soundDeviceThere; }
+        void close() override {}
+        bool working() override { return p_.soundDeviceThere; }
+        void play(int id, bool loop) override;
+        void stop() override { p_.heard.push_back({"", false}); }
+        std::string name() const override { return "fake"; }
+
+    private:
+        FakePlatform& p_;
+    };
+    Device device_{*this};
+    toolkit::SoundKeeper keeper_{device_, true,
+                                 [this](const std::string& note) { soundNotes.push_back(note); }};
     std::vector<std::string> soundNames_;
     std::deque<std::pair<std::int64_t, toolkit::InputEvent>> scripted_;
 };
