@@ -308,6 +308,25 @@ void SdlPlatform::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
     }
 }
 
+void SdlPlatform::moved(toolkit::Window& w, int x, int y) {
+    // The player or the desktop moved the window: the model keeps its real place, so the windows
+    // it opens are placed on it.
+    auto it = natives_.find(&w);
+    if (it == natives_.end()) return;
+    Native& n = it->second;
+    // A move the game asked for and the desktop has not been told of yet wins over the report.
+    const bool asked = w.left() != n.left || w.top() != n.top;
+    n.left = x * toolkit::kTwipsPerPixel / scale_;
+    n.top = y * toolkit::kTwipsPerPixel / scale_;
+    if (!asked) w.move(n.left, n.top);
+}
+
+SDL_Window* SdlPlatform::nativeOf(const toolkit::Ui& ui, const std::string& name) const {
+    const toolkit::Window* model = name.empty() ? nullptr : ui.findWindow(name);
+    auto it = model ? natives_.find(model) : natives_.end();
+    return it == natives_.end() ? nullptr : it->second.window;
+}
+
 void SdlPlatform::open(toolkit::Ui& ui, toolkit::Window& w, Native& n) {
     const int px = toolkit::kTwipsPerPixel;
     SDL_Window* main = mainWindow();
@@ -431,7 +450,7 @@ void SdlPlatform::undrawable(toolkit::Ui& ui, toolkit::Window& w) {
     if (!first || !fallBackToX11()) return;
     std::fprintf(stderr, "tornelslots: video driver %s instead\n", videoDriver_.c_str());
     ui.trace().event("video").str("driver", videoDriver_);
-    open(w, n);
+    open(ui, w, n);
     if (!n.painter) undrawable(ui, w);
 }
 
