@@ -66,6 +66,7 @@ void Jackpots::startjackpot() {
     auto& w = c_.w;
     auto& j = c_.s.jackpot;
     c_.sounds.play(Sound::jackpotBell);
+    c_.round.jackpotstarted();
     c_.s.spin.outcome.jackpotsymbols = 0;
     c_.ui.doevents();
     w.tmrautospin.stop();
@@ -215,6 +216,11 @@ void Jackpots::endshow() {
     if (s.play.autoplaymode > 0) w.tmrautospin.start();
     j.holdmeter = false;
     meters_.showjackpots();
+    // The show was the round's last part: its record is closed on disk.
+    if (c_.round.open()) {
+        c_.round.jackpotended();
+        if (!c_.round.open()) record_.saverecord();
+    }
     c_.ui.doevents();
 }
 
