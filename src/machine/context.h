@@ -14,7 +14,12 @@ namespace tornel::machine {
 
 struct Context {
     explicit Context(toolkit::Ui& u)
-        : ui(u), lookahead(u.random()), random(lookahead), w(u), sounds(u, s), round(s, lookahead) {}
+        : ui(u),
+          lookahead(u.random()),
+          random(lookahead),
+          w(u),
+          sounds(u, s),
+          round(s, lookahead) {}
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
 

@@ -195,7 +195,8 @@ std::optional<Round::Settled> RecordStore::settlestoredround() {
     store.set(kRecordApp, section, kRoundKey, settledText);
     // A win the round left waiting is part of what it was settled with.
     s.waitingwin = 0;
-    if (store.get(kRecordApp, section, kWaitingKey)) store.set(kRecordApp, section, kWaitingKey, "0");
+    if (store.get(kRecordApp, section, kWaitingKey))
+        store.set(kRecordApp, section, kWaitingKey, "0");
     return settled;
 }
 

@@ -60,8 +60,7 @@ public:
     // The spin's outcome stands: noted for the record.
     void decided(const engine::Outcome& o);
     // A card of the gamble is drawn and booked (before it is shown).
-    void begingamble(engine::Call call, engine::Card card, std::int32_t before,
-                     std::int32_t after);
+    void begingamble(engine::Call call, engine::Card card, std::int32_t before, std::int32_t after);
     // The jackpot sequence starts and ends; the round stays open while it runs.
     void jackpotstarted() { jackpot_ = true; }
     void jackpotended();
