@@ -5,6 +5,7 @@
 #include "engine/ledger.h"
 #include "engine/random.h"
 #include "machine/main_window.h"
+#include "machine/round.h"
 #include "machine/sounds.h"
 #include "machine/state.h"
 #include "toolkit/ui.h"
@@ -12,7 +13,13 @@
 namespace tornel::machine {
 
 struct Context {
-    explicit Context(toolkit::Ui& u) : ui(u), random(u.random()), w(u), sounds(u, s) {}
+    explicit Context(toolkit::Ui& u)
+        : ui(u),
+          lookahead(u.random()),
+          random(lookahead),
+          w(u),
+          sounds(u, s),
+          round(s, lookahead) {}
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
 
@@ -20,10 +27,12 @@ struct Context {
     engine::Ledger ledger() { return engine::Ledger(s); }
 
     toolkit::Ui& ui;
+    LookaheadRandom lookahead;  // the engine's stream, which a round reads ahead at its press
     engine::Random& random;
     GameState s;
     MainWindow w;
     Sounds sounds;
+    Round round;  // the round open, if any: one at a time
 };
 
 }  // namespace tornel::machine

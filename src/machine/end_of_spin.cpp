@@ -71,6 +71,13 @@ void EndOfSpin::evaluatespin(const engine::Spin& spin) {
     else
         c_.ledger().bookSpin(engine::Bet{s.bet.linesplayed, s.bet.coinsperline}.total(),
                              s.spin.spinwin);
+    // The paid spin is decided: the bet taken, and with the round's record what it brings (its
+    // win, series, board and jackpot) is on disk before the reels move. A kill from here on is
+    // settled as playing the round to its end would have.
+    if (!freespin) {
+        c_.round.decided(spin.outcome);
+        record_.saverecord();
+    }
 
     if (s.free.freespins > 1)
         reels_.spinfreereels();
@@ -133,6 +140,7 @@ void EndOfSpin::closepaidspin() {
     w.tornel.setKeyPreview(true);
     s.play.ticks = 0;
     w.btnoptions->setEnabled(true);
+    c_.round.playended();
     // The settled spin reaches the disk at once: a player cut off now keeps this credit.
     record_.saverecord();
 }

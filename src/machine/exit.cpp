@@ -11,6 +11,8 @@ namespace tornel::machine {
 Exit::Exit(Context& c, RecordStore& record, DisplayMode& display, Gamble& gamble, TakeWin& takewin)
     : c_(c), record_(record), display_(display), gamble_(gamble), takewin_(takewin) {
     c_.w.Image2->onClick = [this] { shutdown(); };
+    // The door is heard at once, even in the middle of a pause or a sequence.
+    c_.w.Image2->setClosesWindow(true);
     c_.w.tornel.onCloseRequest = [this] { requestclose(); };
 }
 
@@ -24,9 +26,15 @@ void Exit::shutdown() {
     c_.ui.ending();  // an exit whose save fails says so, even after a failure told before
     // The exit click is heard whatever the sound setting.
     c_.sounds.playWhateverTheSetting(Sound::click);
+    // A round still open is settled as playing it to its end would have: its win, the rest of
+    // its series with take win, its board and its jackpot. Its waiting win is part of that.
+    if (c_.round.open()) {
+        c_.round.settle();
+        takewin_.forgetwaiting();
+    }
     // Money won and shown is never left behind: an amount at risk is taken as cancelbet takes it.
-    // A series total or a multiplied win shown and still waiting is paid as take win or the
-    // board would pay it. (A jackpot prize is booked when the ball stops, before its show.)
+    // A win left waiting outside a round (a record from before rounds were kept) is paid as take
+    // win or the board would pay it.
     gamble_.takeatrisk();
     takewin_.paywaitingonexit();
     record_.saverecord();

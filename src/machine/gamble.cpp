@@ -177,6 +177,8 @@ void Gamble::doublebuttonmousedown() {
     auto& s = c_.s;
     auto& g = s.gamble;
     w.doublebutton->setVisible(false);
+    // The win goes into the gamble once its round is over (a jackpot sequence may still run).
+    if (c_.round.open()) return;
     c_.sounds.play(Sound::click);
     piccardholder->setPicture({kCardPictures, kBack});
     for (int k = 1; k <= 4; ++k) suitbet(k).setPicture({kSuitButtons, kFirstSuit + k});
@@ -238,24 +240,42 @@ void Gamble::suitbetclick(int k) {
 }
 
 void Gamble::draw(Call call) {
-    auto& g = c_.s.gamble;
+    auto& s = c_.s;
+    auto& g = s.gamble;
     // A press that arrives while a card is turning, or once the amount is lost or taken, does
     // nothing: each draw settles before the next.
-    if (drawing_ || !g.open) return;
+    if (drawing_ || !g.open || c_.round.open()) return;
     drawing_ = true;
     c_.sounds.play(Sound::click);
     gamblewin->setVisible(false);
     ++g.historycount;
     risklab->setCaption(atrisk(g.riskamount));
+    // Drawn, booked and on disk before the card turns: the reveal only shows it.
     const Card card = engine::drawCard(c_.random);
+    const bool win = engine::callWins(call, card);
+    const std::int32_t before = g.riskamount;
+    if (win) {
+        // A raise the 32-bit amount or the credit could not hold is skipped: the amount stays.
+        if (auto raised = engine::raisedStake(g.riskamount, call, s.bank - g.riskamount)) {
+            c_.ledger().gambleRaised(g.riskamount, *raised);
+            g.riskamount = *raised;
+        }
+    } else {
+        c_.ledger().gambleLost(g.stake, g.riskamount);
+        g.open = false;
+    }
+    c_.round.begingamble(call, card, before, win ? g.riskamount : 0);
+    record_.saverecord();
     addtohistory(card);
     revealcard(card);
-    // Leaving the game while the card turned took the amount at risk: this draw counts no more.
-    if (!g.open) {
+    c_.round.playended();
+    // Leaving the game while the card turned settled it as its end would have: nothing is left
+    // to show.
+    if (c_.ui.quitting()) {
         drawing_ = false;
         return;
     }
-    if (engine::callWins(call, card))
+    if (win)
         won(call);
     else
         lost();
@@ -302,15 +322,8 @@ void Gamble::showresult(const Ctl& result) {
 }
 
 void Gamble::won(Call call) {
-    auto& s = c_.s;
-    auto& g = s.gamble;
+    auto& g = c_.s.gamble;
     c_.sounds.play(winsoundof(call));
-    // A raise the 32-bit amount or the credit could not hold is skipped: the amount stays.
-    if (auto raised = engine::raisedStake(g.riskamount, call, s.bank - g.riskamount)) {
-        c_.ledger().gambleRaised(g.riskamount, *raised);
-        g.riskamount = *raised;
-        record_.saverecord();
-    }
     for (const Ctl* b : {&betred, &betblack, &cancelbet}) (*b)->setEnabled(true);
     risklab->setCaption(atrisk(g.riskamount));
     showstakes();
@@ -319,7 +332,6 @@ void Gamble::won(Call call) {
 
 void Gamble::lost() {
     auto& w = c_.w;
-    auto& g = c_.s.gamble;
     w.doublebutton->setEnabled(false);
     c_.sounds.play(Sound::gambleLost);
     showresult(gamblelose);
@@ -327,10 +339,6 @@ void Gamble::lost() {
     lblsuit->setVisible(false);
     risklab->setCaption("    No Win  ");
     for (const Ctl* b : {&betred, &betblack, &cancelbet}) (*b)->setEnabled(false);
-    // The loss is on disk as soon as it shows.
-    c_.ledger().gambleLost(g.stake, g.riskamount);
-    g.open = false;
-    record_.saverecord();
     c_.ui.doevents();
     c_.ui.pause(kLossPause);
 

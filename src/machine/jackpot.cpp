@@ -66,6 +66,7 @@ void Jackpots::startjackpot() {
     auto& w = c_.w;
     auto& j = c_.s.jackpot;
     c_.sounds.play(Sound::jackpotBell);
+    c_.round.jackpotstarted();
     c_.s.spin.outcome.jackpotsymbols = 0;
     c_.ui.doevents();
     w.tmrautospin.stop();
@@ -151,8 +152,8 @@ void Jackpots::ballstops() {
     auto& s = c_.s;
     auto& j = s.jackpot;
     c_.sounds.stop();
-    // The prize is the player's from here: booked and on disk at once, so neither an exit nor a
-    // kill during the show loses it. The meters keep showing it until the show ends.
+    // The prize was owed since the three symbols landed (the round's record on disk holds it);
+    // here it is booked and saved. The meters keep showing the old figures until the show ends.
     const engine::Jackpot tile = engine::ringTile(j.ballstop).prize;
     const engine::JackpotPrize prize = engine::prizeAt(s, j.ballstop);
     j.jackpotprize = prize.prize;
@@ -215,6 +216,11 @@ void Jackpots::endshow() {
     if (s.play.autoplaymode > 0) w.tmrautospin.start();
     j.holdmeter = false;
     meters_.showjackpots();
+    // The show was the round's last part: its record is closed on disk.
+    if (c_.round.open()) {
+        c_.round.jackpotended();
+        if (!c_.round.open()) record_.saverecord();
+    }
     c_.ui.doevents();
 }
 

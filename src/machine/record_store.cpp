@@ -28,6 +28,10 @@ constexpr const char* kJackpotApp = "allslot";
 // Won and shown but not yet credited when the record was saved; written only once a feature
 // has had money waiting, so a record that never had any keeps its 18 keys.
 constexpr const char* kWaitingKey = "waitingwin";
+// The record of the slot's last round, written before the round is shown: what it was decided
+// to bring and what of that is still to be booked. Absent in records from before rounds were
+// kept.
+constexpr const char* kRoundKey = "round";
 
 // A stored number in the variable's width: plain decimal with an optional minus sign. Anything
 // else (empty, not a number, too big for the width) is no value.
@@ -211,6 +215,8 @@ void RecordStore::loadrecord() {
 }
 
 void RecordStore::switchslot(int n) {
+    // The slot left is on disk as it was left.
+    saverecord();
     // A win waiting for take win follows the machine, since take win pays whichever player is
     // current then: the slot left no longer holds it, so it can never be paid twice.
     if (s.waitingwin != 0) ui_.settings().set(kRecordApp, sectionof(), kWaitingKey, "0");
@@ -230,11 +236,30 @@ void RecordStore::switchslot(int n) {
         if (!readField(ui_.settings(), section, s, f, damage)) s.reelspeed = 1;
     readWaiting(ui_.settings(), section, &damage);
     reportproblems(damage, false);
-    // A win the slot opened was left waiting when the game was cut off goes into its credit.
-    if (const std::int32_t waiting = storedwaitingwin()) {
-        c_.ledger().payWin(waiting);
-        ui_.settings().set(kRecordApp, section, kWaitingKey, std::to_string(s.waitingwin));
-    }
+    // A round the slot opened was left in when the game was cut off is settled as its end
+    // would have; in an older record, a win it was left waiting goes into its credit.
+    if (!settlestoredround())
+        if (const std::int32_t waiting = storedwaitingwin()) {
+            c_.ledger().payWin(waiting);
+            ui_.settings().set(kRecordApp, section, kWaitingKey, std::to_string(s.waitingwin));
+        }
+    // The slot opened is on disk as opened, with whatever it was paid.
+    saverecord();
+}
+std::optional<Round::Settled> RecordStore::settlestoredround() {
+    const std::string section = sectionof();
+    auto& store = ui_.settings();
+    const std::optional<std::string> text = store.get(kRecordApp, section, kRoundKey);
+    if (!text) return std::nullopt;
+    std::string settledText;
+    std::optional<Round::Settled> settled = Round::settlestored(*text, s, settledText);
+    if (!settled) return std::nullopt;
+    store.set(kRecordApp, section, kRoundKey, settledText);
+    // A win the round left waiting is part of what it was settled with.
+    s.waitingwin = 0;
+    if (store.get(kRecordApp, section, kWaitingKey))
+        store.set(kRecordApp, section, kWaitingKey, "0");
+    return settled;
 }
 
 void RecordStore::reportproblems(const std::vector<Damage>& damage, bool atstart) {
@@ -276,6 +301,9 @@ void RecordStore::reportproblems(const std::vector<Damage>& damage, bool atstart
 }
 
 void RecordStore::saverecord() {
+    // Once the exit has saved, the record is final: what still runs on its way out (a pause cut
+    // short, a sequence unwinding) books nothing more.
+    if (ui_.quitting()) return;
     std::string section = sectionof();
     auto& store = ui_.settings();
     for (const Field& f : kReadOrder) {
@@ -287,6 +315,8 @@ void RecordStore::saverecord() {
     }
     if (s.waitingwin != 0 || store.get(kRecordApp, section, kWaitingKey))
         store.set(kRecordApp, section, kWaitingKey, std::to_string(s.waitingwin));
+    if (const std::string round = c_.round.record(); !round.empty())
+        store.set(kRecordApp, section, kRoundKey, round);
     // One commit writes the whole record; a failure leaves the game playing on what is in memory.
     store.commit();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     // The win a feature left waiting in the current slot when the game last stopped; 0 for none
     // or a damaged value.
     std::int32_t storedwaitingwin();
+    // The round the current slot was left in when the game last stopped, settled on the record
+    // as finishing it would have, and marked settled in the store (saved with the next save).
+    std::optional<Round::Settled> settlestoredround();
     void showrecord();
 
 private:

@@ -110,6 +110,7 @@ void Scatters::featureend() {
     const std::int32_t paid = engine::addCapped(s.spin.spinwin, f.multwin);
     c_.ledger().payWin(paid);
     s.waitingwin = 0;
+    c_.round.playended();
     record_.saverecord();
     w.LABWIN->setCaption(std::to_string(paid));
     w.lblwin->setCaption(moneytext(paid));

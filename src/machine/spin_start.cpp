@@ -37,12 +37,23 @@ void SpinStart::play(int index) {
     // The spin commands are disabled only while the gamble's panel is open: a bet button, the
     // space bar or autoplay pressing one then starts nothing.
     if (!w.play(index).enabled()) return;
+    // One spin at a time and one round at a time: a press that comes while a spin runs (the
+    // space bar during a bet button's press lets events run) or while a round plays on starts
+    // nothing. The free spins of a series belong to the round that won it.
+    const bool freespin = s.free.freespinmode != 0;
+    if (running_ || (!freespin && c_.round.open())) return;
+    struct Running {
+        bool& flag;
+        explicit Running(bool& f) : flag(f) { flag = true; }
+        ~Running() { flag = false; }
+    } running(running_);
+    // The round runs from the press: the gamble, OPTIONS and the rest wait from here.
+    if (!freespin) c_.round.press();
     w.pplay(index).setVisible(false);
     c_.ui.doevents();
     w.autoplayon->setEnabled(false);
 
     // A free spin of a series: nothing is set, tested or taken.
-    const bool freespin = s.free.freespinmode != 0;
     if (!freespin) {
         c_.sounds.play(Sound::spinStart);
         s.spin.outcome.scattercount = 0;
@@ -70,6 +81,7 @@ void SpinStart::play(int index) {
             enableAll(w.pplay, true);
             enableAll(w.payline, true);
             s.play.autoplaymode = 0;
+            c_.round.cancel();
             return;
         }
         w.pannomoney->setVisible(false);
@@ -95,9 +107,10 @@ void SpinStart::play(int index) {
     s.spin.outcome.scattercell.fill(0);
     s.spin.linekind.fill(0);
 
-    running_ = true;
+    // The paid spin's round is decided here, before anything of it is drawn for the window.
+    if (!freespin)
+        c_.round.beginspin(engine::Bet{s.bet.linesplayed, s.bet.coinsperline}, s.machinepay);
     outcome_.choosereel1();
-    running_ = false;
 
     s.play.keycount = 0;
     w.autoplayon->setEnabled(true);

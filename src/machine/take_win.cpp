@@ -22,6 +22,8 @@ void TakeWin::takewin() {
     auto& s = c_.s;
     auto& w = c_.w;
     c_.sounds.play(Sound::winTaken);
+    // Taking a series' total ends the round that won the series.
+    const bool seriestaken = s.free.freespinsplayed != 0 && c_.round.open();
     s.play.keycount = 0;
     s.free.freespinsplayed = 0;
     s.free.freespins = 0;
@@ -38,7 +40,8 @@ void TakeWin::takewin() {
     gamble_.carrywin(total);  // the next opening of the gamble stakes the series total
     s.free.freespintotal = 0;
     // Autoplay presses take win before every spin: only a total that was waiting is saved.
-    if (total != 0 || s.waitingwin != 0) {
+    if (seriestaken) c_.round.playended();
+    if (total != 0 || s.waitingwin != 0 || seriestaken) {
         s.waitingwin = 0;
         record_.saverecord();
     }
@@ -124,6 +127,25 @@ bool TakeWin::offertakewin() {
 }
 
 void TakeWin::paywaitingwin() {
+    // A round left open is settled as its end would have, and told in one message. A card of
+    // the gamble was booked as it was drawn: nothing of it is left to tell.
+    if (const auto settled = record_.settlestoredround()) {
+        record_.saverecord();
+        record_.showrecord();
+        if (settled->gamble) return;
+        const std::string won =
+            settled->win > 0 ? "it won " + moneytext(settled->win) + ", which is in your credit"
+                             : "it won nothing";
+        std::fprintf(stderr,
+                     "tornelslots: the spin under way when the game last stopped is settled: %s\n",
+                     won.c_str());
+        c_.ui.messageBox(
+            "The game stopped before the spin under way had ended. The spin has been "
+            "settled as if played to its end: " +
+                won + ".",
+            "tornelslots", toolkit::MsgIcon::Information, toolkit::MsgButtons::Ok);
+        return;
+    }
     const std::int32_t waiting = record_.storedwaitingwin();
     if (waiting == 0) return;
     // The credit stops at its largest value: the message tells what really went in.
@@ -150,6 +172,11 @@ void TakeWin::paywaitingonexit() {
     auto& s = c_.s;
     if (s.waitingwin == 0) return;
     c_.ledger().payWin(s.waitingwin);
+    forgetwaiting();
+}
+
+void TakeWin::forgetwaiting() {
+    auto& s = c_.s;
     s.waitingwin = 0;
     s.free.freespintotal = 0;
     s.scatter.multactive = 0;

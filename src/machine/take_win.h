@@ -19,11 +19,14 @@ public:
     // Click of `Btnreturn2game`: the reels, markers and presentation back after the payline view
     // or the multiplier board.
     void returntogame();
-    // At start: a win a feature left waiting when the game was cut off goes into the credit.
+    // At start: a round the game was cut off in is settled as its end would have (in an older
+    // record, a win a feature left waiting goes into the credit), and the player is told.
     void paywaitingwin();
-    // At exit: a win shown and still waiting (a series total, the multiplier board's win) goes
-    // into the credit; free spins not yet played are given up.
+    // At exit: a win shown and still waiting outside a round (a series total, the multiplier
+    // board's win) goes into the credit.
     void paywaitingonexit();
+    // The waiting win and the totals it was made of, once a settled round has paid them.
+    void forgetwaiting();
     // A series that has ended and was not yet taken brings take win back, and keeps the bet
     // buttons away until it is pressed (a paid spin would clear the total). False when no
     // series waits.

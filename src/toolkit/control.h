@@ -122,6 +122,11 @@ public:
     bool chrome() const { return chrome_; }
     void setChrome(bool on) { chrome_ = on; }
 
+    // A control whose press asks to close its window (an exit door): honoured at once, even
+    // during a blocking pause, as the window's close box is.
+    bool closesWindow() const { return closesWindow_; }
+    void setClosesWindow(bool on) { closesWindow_ = on; }
+
     // Runs the click handler at once, enabled or not, shown or not: pressing a command from code.
     void click();
 
@@ -166,6 +171,7 @@ private:
     int maxLength_ = 0;
     bool wordWrap_ = false;
     bool chrome_ = false;
+    bool closesWindow_ = false;
     bool value_ = false;
     bool bordered_ = false;
     bool locked_ = false;

@@ -223,13 +223,34 @@ void Ui::pause(int ms) {
     while (clock.nowMicros() < deadline && !quit_) {
         incoming_.clear();
         platform_.waitInput(deadline, incoming_);
-        // Input waits for the game; a quit from the desktop is kept too.
-        for (auto& e : incoming_) queue_.push_back(std::move(e));
+        // Input waits for the game; a request to close is honoured at once, so an exit or the
+        // desktop ending the program never waits for a long pause.
+        for (auto& e : incoming_) {
+            if (auto close = closeRequestOf(e)) {
+                dispatch(*close);
+                if (quit_) break;
+                continue;
+            }
+            queue_.push_back(std::move(e));
+        }
         // Keep the windows drawn for the desktop (a window uncovered meanwhile).
         if (std::any_of(windows_.begin(), windows_.end(), [](const auto& w) { return w->dirty(); }))
             platform_.present(*this);
     }
     --pauseDepth_;
+}
+
+std::optional<InputEvent> Ui::closeRequestOf(const InputEvent& e) const {
+    using Kind = InputEvent::Kind;
+    if (e.kind == Kind::Quit) return e;
+    Window* w = e.kind == Kind::Close || e.kind == Kind::MouseDown ? findWindow(e.window) : nullptr;
+    // Where a message box is up or a side window holds this one, the request waits its turn.
+    if (!w || !w->visible() || !w->enabled() || (modalWindow() && modalWindow() != w))
+        return std::nullopt;
+    if (e.kind == Kind::Close) return e;
+    const Control* c = w->hitTest(e.x, e.y);
+    if (c && c->closesWindow()) return InputEvent(Kind::Close, e.window);
+    return std::nullopt;
 }
 
 void Ui::dispatchQueued() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,9 @@ private:
     void windowDisabled(Window& w);
     void step(std::int64_t deadline, bool wait);
     void dispatchQueued();
+    // The close request an input makes during a pause: the desktop's quit, a window's close box
+    // or a press on a control that closes its window, where that window may take it now.
+    std::optional<InputEvent> closeRequestOf(const InputEvent& e) const;
     void fireDueTimers();
     std::int64_t nextTimerDue() const;
     void traceInput(const Control& c, std::string_view event, int key = -1);

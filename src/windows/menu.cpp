@@ -71,8 +71,10 @@ void Menu::xitclick() {
 void Menu::btnoptionsmousedown() {
     auto& w = c_.w;
     w.btnoptions->setVisible(false);
-    // Not during a free-spin series, autoplay or a gamble.
-    if (freespins() || c_.s.play.autoplaymode == 10 || m_.gamble.pandouble->visible()) return;
+    // Not during a round (a spin and all it starts), autoplay or a gamble.
+    if (c_.round.open() || freespins() || c_.s.play.autoplaymode == 10 ||
+        m_.gamble.pandouble->visible())
+        return;
     c_.sounds.play(machine::Sound::click);
     w.doublebutton->setEnabled(false);
     w.tornel.setEnabled(false);

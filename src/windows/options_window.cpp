@@ -184,7 +184,8 @@ void OptionsWindow::showonmain() {
 }
 
 void OptionsWindow::selectslot(int n) {
-    if (!f_) return;
+    // The player never changes while a round is open.
+    if (!f_ || c_.round.open()) return;
     m_.record.switchslot(n);
     f_->w.setFocus(&*f_->player1);
     c_.ui.doevents();
