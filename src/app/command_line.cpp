@@ -38,6 +38,7 @@ bool oneOf(int v, std::initializer_list<int> allowed) {
 
 Options parseCommandLine(const std::vector<std::string>& args) {
     Options o;
+    bool formatGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
@@ -66,6 +67,18 @@ Options parseCommandLine(const std::vector<std::string>& args) {
             o.scale = v[0] - '0';
         } else if (a == "--rtp") {
             o.rtp = true;
+        } else if (a == "--par") {
+            o.par = true;
+        } else if (isOption(a, "--format")) {
+            if (!optionValue(args, i, "--format", o.format)) {
+                o.error = "option '--format' needs a value";
+                return o;
+            }
+            if (o.format != "md" && o.format != "csv" && o.format != "json") {
+                o.error = "option '--format' takes md, csv or json, not '" + o.format + "'";
+                return o;
+            }
+            formatGiven = true;
         } else if (isOption(a, "--simulate") || isOption(a, "--lines") || isOption(a, "--payout") ||
                    isOption(a, "--coins") || isOption(a, "--seed")) {
             const std::string name = a.substr(0, a.find('='));
@@ -96,13 +109,17 @@ Options parseCommandLine(const std::vector<std::string>& args) {
             return o;
         }
     }
-    if (o.rtp && o.simulate > 0) o.error = "--rtp and --simulate cannot be used together";
+    if (o.rtp + o.par + (o.simulate > 0) > 1)
+        o.error = "only one of --rtp, --par and --simulate can be used at a time";
+    else if (formatGiven && !o.par)
+        o.error = "--format goes with --par";
     return o;
 }
 
 std::string usageText() {
     return "Usage: tornelslots [--scale N|auto] [--help] [--version]\n"
            "       tornelslots --rtp [--lines L] [--payout P]\n"
+           "       tornelslots --par [--lines L] [--payout P] [--coins C] [--format md|csv|json]\n"
            "       tornelslots --simulate N [--lines L] [--coins C] [--payout P] [--seed S]\n"
            "\n"
            "A five-reel, 25-line slot machine for the desktop.\n"
@@ -116,6 +133,10 @@ std::string usageText() {
            "  --rtp         print the machine's exact return and chances, one JSON line for each\n"
            "                number of lines (1, 5, 10, 15, 25) and payout level (5, 3, 2, 1),\n"
            "                or only those given\n"
+           "  --par         print the machine's sheet for one bet (25 lines, payout 5, 1 coin\n"
+           "                unless given): every paying combination with its hits, what each\n"
+           "                part of the game returns, the jackpots, the volatility and the\n"
+           "                range of a session's return, as Markdown (md), csv or json\n"
            "  --simulate N  play N paid spins with every feature as autoplay does and print\n"
            "                the money won and counts as JSON (25 lines, 1 coin, payout 5 unless\n"
            "                given; the same --seed gives the same figures)\n"

@@ -13,6 +13,10 @@ struct Options {
     // payout stands for every value.
     bool rtp = false;
     long long simulate = 0;
+    // --par prints the sheet of one bet and level (25 lines and payout 5 unless given) in the
+    // format given: "md", "csv" or "json".
+    bool par = false;
+    std::string format = "md";
     int lines = 0, payout = 0, coins = 1;
     bool seeded = false;
     unsigned long long seed = 0;

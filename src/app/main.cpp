@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (o.rtp) return tornel::app::printExactFigures(o);
+    if (o.par) return tornel::app::printParSheet(o);
     if (o.simulate > 0) return tornel::app::printSimulation(o);
     return tornel::app::runGame(o.scale);
 }

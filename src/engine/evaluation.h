@@ -2,9 +2,11 @@
 // functions; the only state is the random source they are given).
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/outcome.h"
+#include "engine/pay_table.h"
 
 namespace tornel::engine {
 
@@ -20,6 +22,40 @@ struct Evaluation {
     Lines linewon{};       // the line's own number where it pays
     Lines linekind{};      // 2 to 5: the run that pays on the line
 };
+
+// The run a line match code pays as (3, 4 or 5 reels, 2 for the two-of-a-kind codes), or 0 for a
+// code that pays nothing: one look-up per symbol and line instead of searching the lists.
+inline constexpr int kLargestCode = 63;
+inline constexpr std::array<std::int8_t, kLargestCode + 1> kRunOfCode = [] {
+    std::array<std::int8_t, kLargestCode + 1> runs{};
+    for (int c : kThreeCodes) runs[c] = 3;
+    runs[kFourCode] = 4;
+    runs[kFiveCode] = 5;
+    for (int c : kTwoCodes) runs[c] = 2;
+    return runs;
+}();
+constexpr int runOfCode(int code) {
+    return code >= 0 && code <= kLargestCode ? kRunOfCode[code] : 0;
+}
+
+// What one line pays, in multiples of the coins per line: `pays(symbol, run, multiple)` is called
+// for each symbol of the pay table that pays on the line, in the table's order. Two of a kind
+// pays only where nothing longer paid on the line before it.
+template <typename Pays>
+void linePays(const Outcome& o, int line, Pays&& pays) {
+    int paidRun = 0;  // the run that paid last on the line
+    for (const LinePay& pay : kPayTable) {
+        const int kind = runOfCode(o.sum(static_cast<int>(pay.symbol))[line]);
+        if (kind == 0) continue;
+        int multiple = kind == 3 ? pay.three : kind == 4 ? pay.four : pay.five;
+        if (kind == 2) {
+            if (pay.two == 0 || paidRun > 2) continue;
+            multiple = pay.two;
+        }
+        paidRun = kind;
+        pays(pay.symbol, kind, multiple);
+    }
+}
 
 // Line pays of the played lines.
 void evaluateLines(const Outcome& o, const Bet& bet, Evaluation& e);

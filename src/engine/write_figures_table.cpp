@@ -19,14 +19,14 @@ int main(int argc, char** argv) {
                  "time.\n#pragma once\n\n#include <array>\n\n#include \"engine/figures.h\"\n\n"
                  "namespace tornel::engine {\n\n"
                  "inline constexpr std::array<Figures, 15> kReturnFigures{{\n");
-    for (int lines : {1, 5, 10, 15, 25})
-        for (const tornel::engine::Figures& f : tornel::engine::exactFigures(lines, {5, 3, 2}))
-            std::fprintf(out,
-                         "    {%d, %d, %.17g, %.17g, %.17g, %.17g, %.17g, %.17g, %.17g, %.17g, "
-                         "%.17g, %.17g},\n",
-                         f.lines, f.payout, f.returnWithoutJackpots, f.paidSpinReturn,
-                         f.freeSpinReturn, f.multiplyReturn, f.hitFrequency, f.pFreeSpins,
-                         f.pMultiply, f.pJackpot, f.pMetersGrow, f.acceptance);
+    for (const tornel::engine::Figures& f :
+         tornel::engine::exactFigures({1, 5, 10, 15, 25}, {5, 3, 2}))
+        std::fprintf(out,
+                     "    {%d, %d, %.17g, %.17g, %.17g, %.17g, %.17g, %.17g, %.17g, %.17g, "
+                     "%.17g, %.17g},\n",
+                     f.lines, f.payout, f.returnWithoutJackpots, f.paidSpinReturn, f.freeSpinReturn,
+                     f.multiplyReturn, f.hitFrequency, f.pFreeSpins, f.pMultiply, f.pJackpot,
+                     f.pMetersGrow, f.acceptance);
     std::fprintf(out, "}};\n\n}  // namespace tornel::engine\n");
     return std::fclose(out) == 0 ? 0 : 1;
 }
