@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <ctime>
 #include <limits>
 #include <sstream>
 #include <string_view>
@@ -124,7 +125,9 @@ void Round::beginspin(const engine::Bet& bet, int level) {
     start_ = s_;
     settled_ = s_;
     LookaheadRandom::Ahead ahead = random_.ahead();
-    result_ = engine::playPaidSpin(ahead, settled_, bet, level);
+    recall_ = {};
+    recall_.time = static_cast<std::int64_t>(std::time(nullptr));
+    result_ = engine::playPaidSpin(ahead, settled_, bet, level, &recall_);
     stops_.fill(0);
     gamble_ = false;
     ++number_;
@@ -168,6 +171,7 @@ void Round::close() {
         std::fprintf(stderr, "tornelslots: round %lld ended with %s not booked\n",
                      static_cast<long long>(number_), duetext(d).c_str());
     open_ = play_ = jackpot_ = false;
+    if (!gamble_) recall_.ended = engine::RecallRound::Ended::played;
 }
 
 RoundDue Round::due() const {
@@ -191,6 +195,7 @@ RoundDue Round::settle() {
     const RoundDue d = due();
     engine::Account& now = s_;
     for (const DueField& f : kDueFields) set(now, f, get(now, f) + get(d.due, f));
+    if (open_ && !gamble_) recall_.ended = engine::RecallRound::Ended::settled;
     open_ = play_ = jackpot_ = false;
     return d;
 }

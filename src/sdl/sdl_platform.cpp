@@ -49,7 +49,8 @@ constexpr toolkit::Size kMainWindow{820, 602};
 SdlPlatform::SdlPlatform(int scale, std::filesystem::path settingsFolder, bool fitDisplay)
     : scale_(fitDisplay ? scaleForDisplay(scale, kMainWindow) : std::max(scale, 1)),
       renderer_(fonts_, scale_),
-      settings_(std::move(settingsFolder)) {
+      settings_(settingsFolder),
+      recall_(std::move(settingsFolder)) {
     if (const char* d = SDL_GetCurrentVideoDriver()) videoDriver_ = d;
     std::fprintf(stderr, "tornelslots: video driver %s\n", videoDriver_.c_str());
     if (offscreen())

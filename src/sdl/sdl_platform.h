@@ -48,6 +48,7 @@ public:
     void stopSound() override { audio().stop(); }
 
     toolkit::SettingsStore& settings() override { return settings_; }
+    toolkit::SettingsStore& recallStore() override { return recall_; }
     toolkit::MsgAnswer messageBox(toolkit::Ui& ui, std::string_view text, std::string_view title,
                                   toolkit::MsgIcon icon, toolkit::MsgButtons buttons) override;
 
@@ -95,6 +96,7 @@ private:
     std::unique_ptr<Audio> audio_;
     DisplayMode display_;
     toolkit::SettingsFile settings_;
+    toolkit::SettingsFile recall_;
     engine::SystemRandom random_;
     std::map<const toolkit::Window*, Native> natives_;
     const toolkit::Window* mainModel_ = nullptr;

@@ -64,6 +64,9 @@ public:
     virtual void stopSound() = 0;
 
     virtual SettingsStore& settings() = 0;
+    // Each player's recall of their last rounds, kept beside the settings but apart from them:
+    // a fault of its files never stops a save of the player's record.
+    virtual SettingsStore& recallStore() = 0;
     virtual MsgAnswer messageBox(Ui& ui, std::string_view text, std::string_view title,
                                  MsgIcon icon, MsgButtons buttons) = 0;
 

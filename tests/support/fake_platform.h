@@ -29,6 +29,7 @@ public:
 
     toolkit::VirtualClock clock_;
     toolkit::MemorySettingsStore store;
+    toolkit::MemorySettingsStore recall;  // the players' recall of their rounds
     engine::ScriptedRandom random_;
     std::vector<SoundCall> sounds;  // every sound started; "" for a stop
     std::vector<MessageCall> messages;
@@ -59,6 +60,7 @@ public:
     void stopSound() override { sounds.push_back({"", false}); }
 
     toolkit::SettingsStore& settings() override { return store; }
+    toolkit::SettingsStore& recallStore() override { return recall; }
     toolkit::MsgAnswer messageBox(toolkit::Ui&, std::string_view text, std::string_view title,
                                   toolkit::MsgIcon icon, toolkit::MsgButtons buttons) override;
 
