@@ -135,10 +135,6 @@ const char* cardName(Card c) {
     return i >= 1 && i <= 4 ? kCardNames[i] : kCardNames[0];
 }
 
-const char* jackpotName(Jackpot j) {
-    return kJackpotNames[static_cast<int>(j)];
-}
-
 RecallSpin recallSpin(const Outcome& o, const Evaluation& e, const Bet& bet, bool freeSpin) {
     RecallSpin s;
     s.stops = o.stops;

@@ -12,6 +12,7 @@
 
 #include "engine/evaluation.h"
 #include "engine/features.h"
+#include "engine/figures.h"
 #include "engine/gamble.h"
 #include "engine/jackpot.h"
 
@@ -90,6 +91,5 @@ std::string recallJson(const RecallRound& r);
 // Names in words.
 const char* callName(Call c);
 const char* cardName(Card c);
-const char* jackpotName(Jackpot j);
 
 }  // namespace tornel::engine

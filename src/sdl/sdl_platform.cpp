@@ -210,6 +210,12 @@ void SdlPlatform::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
                 case SDLK_BACKSPACE:
                     code = 8;
                     break;
+                case SDLK_LEFT:
+                    code = toolkit::kKeyLeft;
+                    break;
+                case SDLK_RIGHT:
+                    code = toolkit::kKeyRight;
+                    break;
                 default:
                     return;  // printable keys arrive as text
             }

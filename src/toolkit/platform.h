@@ -18,6 +18,9 @@ class SettingsStore;
 class Ui;
 class Window;
 
+// The arrow keys left and right, as key codes beyond every character's.
+inline constexpr int kKeyLeft = 0x110025, kKeyRight = 0x110027;
+
 // Input as the desktop delivers it, addressed to a window; places in twips of its client area.
 struct InputEvent {
     // Leave: the pointer left the window, or the window lost the focus or moved under it.
