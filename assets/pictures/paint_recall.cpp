@@ -67,10 +67,28 @@ void paintRecallCell(const Canvas& canvas) {
 void paintRecallButton(const Canvas& canvas) {
     cairo_t* cr = canvas.cr;
     const double W = canvas.width, H = canvas.height;
-    static constexpr const char* kCaptions[] = {"", "\u25C0 OLDER", "NEWER \u25B6", "CLOSE"};
-    buttonFace(cr, 0, 0, W, H, canvas.index == 3 ? palette::redDeep : palette::cabinetBlue, false);
-    drawLettering(cr, kCaptions[canvas.index], Face::sans, W / 2, H / 2, W * 0.75, H * 0.36,
+    static constexpr const char* kCaptions[] = {"", "OLDER", "NEWER", "CLOSE"};
+    const int i = canvas.index;
+    buttonFace(cr, 0, 0, W, H, i == 3 ? palette::redDeep : palette::cabinetBlue, false);
+    // The arrows point the way the rounds go: older to the left, newer to the right.
+    const double arrow = i == 3 ? 0 : H * 0.32;
+    const double textX = W / 2 + (i == 1 ? arrow / 2 : i == 2 ? -arrow / 2 : 0);
+    drawLettering(cr, kCaptions[i], Face::sans, textX, H / 2, W * 0.6, H * 0.36,
                   {{1, 1, 1}, hex(0xFFF0B0), palette::ink, 10, 0});
+    if (arrow > 0) {
+        const double tip = i == 1 ? W * 0.12 : W * 0.88;
+        const double back = i == 1 ? tip + arrow : tip - arrow;
+        cairo_new_path(cr);
+        cairo_move_to(cr, tip, H / 2);
+        cairo_line_to(cr, back, H / 2 - arrow * 0.6);
+        cairo_line_to(cr, back, H / 2 + arrow * 0.6);
+        cairo_close_path(cr);
+        setColour(cr, palette::goldLight);
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 10);
+        setColour(cr, palette::ink);
+        cairo_stroke(cr);
+    }
 }
 
 }  // namespace tornel::assets

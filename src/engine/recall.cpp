@@ -289,7 +289,7 @@ std::optional<RecallRound> parseRecall(std::string_view text) {
         // A word of a later kind is passed over: an older game still reads what it knows.
         if (!ok) return std::nullopt;
     }
-    if (required != 11) return std::nullopt;
+    if (required != 10) return std::nullopt;
     return r;
 }
 

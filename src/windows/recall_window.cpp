@@ -53,8 +53,7 @@ std::string spinwords(const engine::RecallSpin& s) {
 
 RecallWords recallwords(const RecallRound& r, int page, int pages) {
     RecallWords words;
-    words.heading = "Round " + std::to_string(pages - page) + " of " + std::to_string(pages) +
-                    (page == 0 ? ", the last" : "");
+    words.heading = "Round " + std::to_string(pages - page) + " of " + std::to_string(pages);
     words.money = when(r.time) + "\n\n" + "Bet " + moneytext(r.bet) + "\n" +
                   std::to_string(r.lines) + (r.lines == 1 ? " line" : " lines") + " \u00D7 " +
                   std::to_string(r.coins) + (r.coins == 1 ? " coin" : " coins") + "\n\n" +
@@ -78,7 +77,7 @@ RecallWords recallwords(const RecallRound& r, int page, int pages) {
             const std::int32_t win = r.freeSpins[i].win;
             d += std::string(i ? ", " : " ") + (win > 0 ? moneytext(win) : "nothing");
         }
-        d += ".   Series total " + moneytext(r.seriesTotal) + ", the entering win twice.";
+        d += ".   Series total " + moneytext(r.seriesTotal) + " (the entering win counts twice).";
     }
     if (r.board) {
         d += "\nMultipliers";
