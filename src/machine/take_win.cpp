@@ -139,10 +139,11 @@ void TakeWin::paywaitingwin() {
         std::fprintf(stderr,
                      "tornelslots: the spin under way when the game last stopped is settled: %s\n",
                      won.c_str());
-        c_.ui.messageBox("The game stopped before the spin under way had ended. The spin has been "
-                         "settled as if played to its end: " +
-                             won + ".",
-                         "tornelslots", toolkit::MsgIcon::Information, toolkit::MsgButtons::Ok);
+        c_.ui.messageBox(
+            "The game stopped before the spin under way had ended. The spin has been "
+            "settled as if played to its end: " +
+                won + ".",
+            "tornelslots", toolkit::MsgIcon::Information, toolkit::MsgButtons::Ok);
         return;
     }
     const std::int32_t waiting = record_.storedwaitingwin();

@@ -18,12 +18,6 @@ protected:
         ctl("takewin").setEnabled(true);
         machine->record.saverecord();  // as the last free spin's bookkeeping does
     }
-    // A series entered with 47 and left after three free spins (40, 0, 40): 174 waiting.
-    void seriesLeftAfterThreeFreeSpins() {
-        scriptSeries(kWildsBoth, {kFreeWin40, kFreeNoWin, kFreeWin40});
-        bet(1);
-        runUntil([&] { return s().free.freespinsplayed == 4; });
-    }
     // Three maps at 10 lines x 2 coins, drawn x2, x5, x2: 104 + 180 waiting once drawn.
     void boardWithItsMultipliersDrawn() {
         ui->clickControl(ctl("payline", 3));
@@ -88,7 +82,8 @@ TEST_F(TakeWinTest, ReturnToGameBringsBackTheMarkersAndAWaitingTotal) {
     }
 }
 
-// A win shown and not yet credited survives a crash: the next start pays it.
+// A win shown and not yet credited survives a crash: the next start pays it. (A series cut off
+// part-way is played out by its round's settlement: see round_test.cpp.)
 TEST_F(TakeWinTest, AWinLeftWaitingIsPaidAtTheNextStart) {
     struct Case {
         const char* name;
@@ -96,8 +91,6 @@ TEST_F(TakeWinTest, AWinLeftWaitingIsPaidAtTheNextStart) {
         std::int32_t bankAtCut, waiting;
     };
     const Case cases[] = {
-        {"a series cut off after three free spins", [&] { seriesLeftAfterThreeFreeSpins(); },
-         10000 - 25, 94 + 80},
         {"the board cut off once the multipliers are drawn",
          [&] { boardWithItsMultipliersDrawn(); }, 10000 - 20, 104 + 180},
     };
@@ -115,7 +108,7 @@ TEST_F(TakeWinTest, AWinLeftWaitingIsPaidAtTheNextStart) {
         EXPECT_EQ(stored("tornelslot", "player1", "bank"), std::to_string(c.bankAtCut + c.waiting));
         EXPECT_EQ(stored("tornelslot", "player1", "waitingwin"), "0");
         ASSERT_EQ(platform.messages.size(), 1u);
-        EXPECT_NE(platform.messages[0].text.find("has been added to your credit"),
+        EXPECT_NE(platform.messages[0].text.find("settled as if played to its end: it won $ 2.84"),
                   std::string::npos);
     }
     // Once paid, the next start pays nothing more.
@@ -133,8 +126,6 @@ TEST_F(TakeWinTest, AnExitPaysAWaitingWinIntoTheCreditOnDisk) {
     };
     const Case cases[] = {
         {"a series total waiting for take win", [&] { seriesOverWith(454); }, 10000 + 454},
-        {"a series left after three free spins", [&] { seriesLeftAfterThreeFreeSpins(); },
-         10000 - 25 + 94 + 80},
         {"the board once the multipliers are drawn", [&] { boardWithItsMultipliersDrawn(); },
          10000 - 20 + 104 + 180},
     };

@@ -73,9 +73,11 @@ TEST_F(AutoplayTest, PlaysTheSpinsTheCreditCoversThenTheRefusalEndsIt) {
 
     // Each automatic press follows 1.5 s after the last spin settled, on a 400 ms beat.
     auto starts = timesOf({"\"sound\"", "RESOURCE_ID_113"});
-    auto settled = timesOf({"\"store\"", "\"player1\"", "\"bank\""});
+    // Each spin is saved twice: decided, before its reels move, and settled.
+    auto saves = timesOf({"\"store\"", "\"player1\"", "\"bank\""});
+    ASSERT_EQ(saves.size(), 6u);
+    const std::vector<std::int64_t> settled{saves[1], saves[3], saves[5]};
     ASSERT_EQ(starts.size(), 4u);
-    ASSERT_EQ(settled.size(), 3u);
     for (std::size_t i = 0; i < settled.size(); ++i) {
         EXPECT_GE(starts[i + 1] - settled[i], 1500) << i;
         EXPECT_LT(starts[i + 1] - settled[i], 1900) << i;

@@ -62,7 +62,7 @@ TEST_F(MoneyOnLeaving, TheAmountAtRiskInTheGambleIsTheCreditOnDisk) {
              ui->runFor(800);
          },
          "10035", "30"},
-        {"exit while the card turns takes the amount before the draw",
+        {"exit while a losing card turns keeps the loss, booked before the reveal",
          [this] {
              openOnWin();
              // The exit is pressed 300 ms into the reveal of a losing card.
@@ -74,7 +74,7 @@ TEST_F(MoneyOnLeaving, TheAmountAtRiskInTheGambleIsTheCreditOnDisk) {
              drawcard("betred", kClubs);
              EXPECT_TRUE(machine->ended());
          },
-         "10005", "30"},
+         "9975", "30"},
         {"cut off while the loss shows keeps the loss",
          [this] {
              openOnWin();
@@ -98,7 +98,7 @@ TEST_F(MoneyOnLeaving, TheAmountAtRiskInTheGambleIsTheCreditOnDisk) {
     }
 }
 
-TEST_F(MoneyOnLeaving, AJackpotIsTheCreditOnDiskOnceTheBallHasDecidedIt) {
+TEST_F(MoneyOnLeaving, AJackpotIsTheCreditOnDiskOnceItsSymbolsHaveLanded) {
     struct Case {
         const char* what;
         std::int64_t after;  // ms after the reels stopped
@@ -107,7 +107,8 @@ TEST_F(MoneyOnLeaving, AJackpotIsTheCreditOnDiskOnceTheBallHasDecidedIt) {
     };
     // The ball starts on tile 16 and lands on the grand tile 4 at 7300 ms; the show ends 6 s later.
     const Case cases[] = {
-        {"exit while the ball runs: nothing decided", 7000, true, "9975", "2000050", "0", "0"},
+        {"exit while the ball runs: the prize was owed since the symbols landed", 7000, true,
+         "2010025", "2000000", "1", "2000050"},
         {"exit during the show", 9000, true, "2010025", "2000000", "1", "2000050"},
         {"cut off during the show", 7300, false, "2010025", "2000000", "1", "2000050"},
     };

@@ -213,7 +213,7 @@ TEST_F(RecordStoreTest, AnyFailingReadOfASwitchSetsReelSpeedToOne) {
     m.record.saverecord();
     m.record.switchslot(2);  // now complete
     EXPECT_EQ(s().reelspeed, 1);
-    platform.store.set("tornelslot", "player2", "reelspeed", "8");
+    s().reelspeed = 8;  // saved as the slot is left, and read back complete
     m.record.switchslot(2);
     EXPECT_EQ(s().reelspeed, 8);
 }
