@@ -73,8 +73,8 @@ bool parseStops(std::string_view text, std::array<std::int16_t, 6>& stops) {
 // stops/scatter/win/paid, the paid lines as line-run-pay joined by commas, "-" for none; a free
 // spin begins with "f".
 std::string spinText(const RecallSpin& s) {
-    std::string t = (s.freeSpin ? "f" : "") + stopsText(s.stops) + '/' + std::to_string(s.scatter) +
-                    '/' + std::to_string(s.win) + '/';
+    std::string t = s.freeSpin ? "f" : "";
+    t += stopsText(s.stops) + '/' + std::to_string(s.scatter) + '/' + std::to_string(s.win) + '/';
     if (s.paid.empty()) return t + '-';
     for (std::size_t i = 0; i < s.paid.size(); ++i) {
         if (i) t += ',';

@@ -91,8 +91,11 @@ RecallWords recallwords(const RecallRound& r, int page, int pages) {
     if (!r.gamble.empty()) {
         d += "\nGamble:";
         for (const engine::RecallCard& g : r.gamble) {
-            d += std::string(" ") + capital(engine::callName(g.call)) + " called, ace of " +
-                 engine::cardName(g.card) + " drawn: ";
+            d += ' ';
+            d += capital(engine::callName(g.call));
+            d += " called, ace of ";
+            d += engine::cardName(g.card);
+            d += " drawn: ";
             d += g.won() ? moneytext(g.before) + " became " + moneytext(g.after) + "."
                          : moneytext(g.before) + " lost.";
         }
