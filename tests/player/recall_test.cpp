@@ -154,7 +154,7 @@ TEST_F(RecallTest, ARoundCutOffShowsAsSettled) {
     restart();  // cut off: the next start settles the round
     auto rounds = kept();
     ASSERT_EQ(rounds.size(), 1u);
-    EXPECT_EQ(rounds[0].ended, Ended::open);    // as the disk holds it until the recall is read
+    EXPECT_EQ(rounds[0].ended, Ended::open);  // as the disk holds it until the recall is read
     rounds = machine->c.history.rounds(1);
     ASSERT_EQ(rounds.size(), 1u);
     EXPECT_EQ(rounds[0].ended, Ended::settled);
