@@ -121,6 +121,14 @@ bool RoundDue::any() const {
                        [&](const DueField& f) { return get(due, f) != 0; });
 }
 
+void Round::press() {
+    // Nothing is due until the round is decided.
+    start_ = s_;
+    settled_ = s_;
+    open_ = play_ = true;
+    jackpot_ = booked_ = false;
+}
+
 void Round::beginspin(const engine::Bet& bet, int level) {
     start_ = s_;
     settled_ = s_;
@@ -131,7 +139,7 @@ void Round::beginspin(const engine::Bet& bet, int level) {
     stops_.fill(0);
     gamble_ = false;
     ++number_;
-    open_ = play_ = true;
+    open_ = play_ = booked_ = true;
     jackpot_ = false;
 }
 
@@ -150,7 +158,7 @@ void Round::begingamble(engine::Call call, engine::Card card, std::int32_t befor
     riskAfter_ = after;
     gamble_ = true;
     ++number_;
-    open_ = play_ = true;
+    open_ = play_ = booked_ = true;
     jackpot_ = false;
 }
 
@@ -170,8 +178,8 @@ void Round::close() {
     if (const RoundDue d = due(); d.any())
         std::fprintf(stderr, "tornelslots: round %lld ended with %s not booked\n",
                      static_cast<long long>(number_), duetext(d).c_str());
-    open_ = play_ = jackpot_ = false;
-    if (!gamble_) recall_.ended = engine::RecallRound::Ended::played;
+    if (booked_ && !gamble_) recall_.ended = engine::RecallRound::Ended::played;
+    open_ = play_ = jackpot_ = booked_ = false;
 }
 
 RoundDue Round::due() const {
@@ -195,15 +203,15 @@ RoundDue Round::settle() {
     const RoundDue d = due();
     engine::Account& now = s_;
     for (const DueField& f : kDueFields) set(now, f, get(now, f) + get(d.due, f));
-    if (open_ && !gamble_) recall_.ended = engine::RecallRound::Ended::settled;
-    open_ = play_ = jackpot_ = false;
+    if (booked_ && !gamble_) recall_.ended = engine::RecallRound::Ended::settled;
+    open_ = play_ = jackpot_ = booked_ = false;
     return d;
 }
 
 std::string Round::record() const {
     if (number_ == 0) return {};
     std::ostringstream out;
-    out << number_ << (open_ ? " open" : " closed");
+    out << number_ << (booked_ ? " open" : " closed");
     if (gamble_) {
         out << " gamble call:" << callname(call_) << " card:" << kCardNames[static_cast<int>(card_)]
             << " risk:" << riskBefore_ << " after:" << riskAfter_;
@@ -214,7 +222,7 @@ std::string Round::record() const {
             << " series:" << r.freeSpins << " multiply:" << r.multiply << " jackpot:" << r.jackpot;
         if (r.jackpotWon) out << " tile:" << kTileNames[static_cast<int>(r.jackpotKind)];
     }
-    out << " due:" << duetext(due());
+    out << " due:" << (booked_ ? duetext(due()) : "-");
     return out.str();
 }
 

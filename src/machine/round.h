@@ -54,6 +54,11 @@ public:
 
     bool open() const { return open_; }
 
+    // A paid spin is pressed: from here nothing starts another round, though nothing is decided
+    // yet. Cancelled when the credit does not cover the bet.
+    void press();
+    void cancel() { open_ = play_ = booked_ = false; }
+
     // A paid spin is pressed: its whole play (the spin that stands, its series or board, and its
     // jackpot) is read ahead in the machine's draw order and settled on a copy of the account,
     // before anything of it is drawn for the window.
@@ -100,6 +105,7 @@ private:
     GameState& s_;
     LookaheadRandom& random_;
     bool open_ = false, play_ = false, jackpot_ = false, gamble_ = false;
+    bool booked_ = false;      // the open round is decided, and its record open on disk
     std::int64_t number_ = 0;  // rounds played since the start
     engine::Account start_{}, settled_{};
     engine::RoundResult result_{};

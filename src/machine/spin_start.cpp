@@ -47,6 +47,8 @@ void SpinStart::play(int index) {
         explicit Running(bool& f) : flag(f) { flag = true; }
         ~Running() { flag = false; }
     } running(running_);
+    // The round runs from the press: the gamble, OPTIONS and the rest wait from here.
+    if (!freespin) c_.round.press();
     w.pplay(index).setVisible(false);
     c_.ui.doevents();
     w.autoplayon->setEnabled(false);
@@ -77,6 +79,7 @@ void SpinStart::play(int index) {
             enableAll(w.pplay, true);
             enableAll(w.payline, true);
             s.play.autoplaymode = 0;
+            c_.round.cancel();
             return;
         }
         w.pannomoney->setVisible(false);

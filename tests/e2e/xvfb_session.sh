@@ -40,14 +40,18 @@ sleep 1
 
 # Places in pixels of the 820 x 602 window at the top left corner of the screen.
 click() { xdotool mousemove "$1" "$2" mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 0.3; }
-# Waits up to 90 s for the button panel to be back after a spin: a spin may start a free-spin
-# series (its total then waits for take win, which is pressed), the multiply feature or a
-# jackpot, and the panel's buttons and the space bar wait for them.
+# Waits up to 90 s for the spin's round to end and the button panel to be back: the spin is on
+# disk as it is decided, before its reels turn, and may start a free-spin series (its total then
+# waits for take win, which is pressed), the multiply feature or a jackpot; the panel's buttons
+# and the space bar wait for them.
 lastvisible() { grep "\"ev\":\"visible\",\"control\":\"$1\"" "$work/trace.jsonl" | tail -n1; }
+lastround() { grep '"key":"round"' "$work/trace.jsonl" | tail -n1; }
 idle() {
   for _ in $(seq 900); do
     if lastvisible takewin | grep -q true; then click 676 528; continue; fi
-    lastvisible panfreespin | grep -q false || return 0
+    if ! lastvisible panfreespin | grep -q false && ! lastround | grep -q '"value":"[0-9]* open'; then
+      return 0
+    fi
     sleep 0.1
   done
   fail "the button panel did not come back"
