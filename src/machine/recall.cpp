@@ -39,7 +39,6 @@ const std::vector<engine::RecallRound>& RecallHistory::rounds(int slot) {
 
 void RecallHistory::load(int slot) {
     slot_ = slot;
-    lastRound_ = 0;
     rounds_ = readRecall(store_, slot);
     // A round left open when the game was cut off was settled at this start, as its end would
     // have: its recall says so.
@@ -50,12 +49,17 @@ void RecallHistory::load(int slot) {
 }
 
 void RecallHistory::note(const Round& round, int slot) {
-    if (round.roundnumber() == 0) return;
+    const std::int64_t n = round.roundnumber();
+    if (n == 0) return;
     if (slot != slot_) load(slot);
+    // A round belongs to the slot it was played in: the slot opened after it keeps its own.
+    const bool again = n == lastRound_;
+    if (n < lastRound_ || (again && lastSlot_ != slot)) return;
     if (round.gamble()) {
         // A card joins the round whose win it gambles, once.
-        if (round.roundnumber() == lastRound_ || rounds_.empty()) return;
-        lastRound_ = round.roundnumber();
+        if (again || rounds_.empty()) return;
+        lastRound_ = n;
+        lastSlot_ = slot;
         const engine::RecallCard card = round.card();
         engine::RecallRound& r = rounds_.back();
         r.gamble.push_back(card);
@@ -64,11 +68,12 @@ void RecallHistory::note(const Round& round, int slot) {
     } else {
         engine::RecallRound r = round.recall();
         r.player = slot;
-        if (round.roundnumber() == lastRound_ && !rounds_.empty()) {
+        if (again && !rounds_.empty()) {
             r.gamble = rounds_.back().gamble;
             rounds_.back() = r;
         } else {
-            lastRound_ = round.roundnumber();
+            lastRound_ = n;
+            lastSlot_ = slot;
             rounds_.push_back(r);
             if (rounds_.size() > engine::kRecallRounds) rounds_.erase(rounds_.begin());
         }

@@ -36,6 +36,7 @@ private:
     int slot_ = 0;  // the slot read, 0 before any
     std::vector<engine::RecallRound> rounds_;
     std::int64_t lastRound_ = 0;  // the round number last noted, from this run
+    int lastSlot_ = 0;            // and the slot it was noted for
     bool failureTold_ = false;
 };
 

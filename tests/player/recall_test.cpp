@@ -182,6 +182,27 @@ TEST_F(RecallTest, ARoundCutOffShowsAsSettled) {
     EXPECT_EQ(rounds[1].creditAfter, 10000 - 25 + 2 * 47 + 5 * 40 - 25 + 30);
 }
 
+// Each slot keeps its own rounds: a change of slot carries no round over.
+TEST_F(RecallTest, EachSlotKeepsItsOwnRounds) {
+    script(kWin30);
+    bet(1);
+    playUntilIdle();
+    machine->record.switchslot(2);
+    EXPECT_TRUE(machine->c.history.rounds(2).empty());
+    s().bank = 1000;
+    machine->record.saverecord();
+    script(kNoWin);
+    bet(1);
+    playUntilIdle();
+    machine->record.switchslot(1);
+    machine->record.saverecord();
+    ASSERT_EQ(kept(1).size(), 1u);
+    EXPECT_EQ(kept(1)[0].win, 30);
+    ASSERT_EQ(kept(2).size(), 1u);
+    EXPECT_EQ(kept(2)[0].player, 2);
+    EXPECT_EQ(kept(2)[0].creditBefore, 1000);
+}
+
 // A damaged recall costs only its damaged rounds: the game plays on and the record is saved.
 TEST_F(RecallTest, ADamagedRecallNeverStopsTheGame) {
     platform.recall.set("tornelrecall1", "rounds", "1", "t:1 garbage");
