@@ -7,7 +7,8 @@ where the credit is the bank the game saved (the last stored value before the sp
 one stored before the next spin starts), the bet is the one shown on the last-bet meter, and the
 amount paid is the largest whole number the win meter showed before the next spin: the end of
 the win count, a free-spin series total taken, a multiplied win (a spin without a win shows
-"No Win" and pays 0), plus a jackpot won, read from the growth of the stored jackpot money. The credit shown on the meter at the end must be the one stored. A gamble
+"No Win" and pays 0), plus a jackpot won, read from the growth of the stored jackpot money. The credit shown on the meter at the end must be the one stored, unless coins put in before
+the spin were still counting up on it. A gamble
 changes the credit after the win was shown: check sessions played without it, such as autoplay.
 
 A win meter still counting when the next spin starts cannot be read: such a spin is reported as
@@ -40,6 +41,7 @@ class Spin:
         self.shown = None      # the credit meter's last caption
         self.counting = False  # the win meter's count-up is running
         self.inserted = False  # coins or notes went in during the spin: not comparable
+        self.coins = False     # coins put in before the spin still counting up on the meter
 
 
 def check(lines, verbose=False):
@@ -48,6 +50,7 @@ def check(lines, verbose=False):
     bet = None      # the last-bet meter's caption
     jackpotbank = None  # the jackpot money as last saved
     spin = None
+    coins = False   # the credit meters are counting up coins already booked
     checked, failures, unchecked = 0, [], []
 
     def close(next_t):
@@ -72,7 +75,7 @@ def check(lines, verbose=False):
         elif after != expected:
             failures.append(f"t={spin.t}: credit {spin.before} - bet {spin.bet} + paid "
                             f"{paid} = {expected}, but {after} was saved")
-        elif spin.shown is not None and spin.shown != after:
+        elif spin.shown is not None and spin.shown != after and not spin.coins:
             failures.append(f"t={spin.t}: the credit meter shows {spin.shown}, {after} was saved")
         else:
             checked += 1
@@ -122,8 +125,13 @@ def check(lines, verbose=False):
                     else:
                         spin = Spin(t, before)
                         spin.jackpotbase = jackpotbank
+                        spin.coins = coins
                 elif spin is not None and whole(text) is not None:
                     spin.paid = max(spin.paid, whole(text))
+        elif ev == "timer" and e.get("name") == "tmrcoins":
+            coins = bool(e.get("enabled"))
+            if spin is not None and coins:
+                spin.coins = True
         elif ev == "timer" and e.get("name") == "Timerwincounter" and spin is not None:
             spin.counting = bool(e.get("enabled"))
         elif ev == "input" and e.get("control") in ("coinsin", "notes") and spin is not None:

@@ -152,8 +152,8 @@ void Jackpots::ballstops() {
     auto& s = c_.s;
     auto& j = s.jackpot;
     c_.sounds.stop();
-    // The prize is the player's from here: booked and on disk at once, so neither an exit nor a
-    // kill during the show loses it. The meters keep showing it until the show ends.
+    // The prize was owed since the three symbols landed (the round's record on disk holds it);
+    // here it is booked and saved. The meters keep showing the old figures until the show ends.
     const engine::Jackpot tile = engine::ringTile(j.ballstop).prize;
     const engine::JackpotPrize prize = engine::prizeAt(s, j.ballstop);
     j.jackpotprize = prize.prize;
