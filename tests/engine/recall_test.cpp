@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "engine/round.h"
 
@@ -27,6 +28,7 @@ RecallRound playUntil(const std::function<bool(const RecallRound&)>& kind, Accou
 struct Kind {
     const char* name;
     std::function<bool(const RecallRound&)> is;
+    friend void PrintTo(const Kind& k, std::ostream* os) { *os << k.name; }
 };
 
 class RecallKinds : public ::testing::TestWithParam<Kind> {};
