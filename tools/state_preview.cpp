@@ -25,6 +25,8 @@
 #include <string_view>
 
 #include "engine/layout.h"
+#include "engine/recall.h"
+#include "engine/round.h"
 #include "machine/line_flash.h"
 #include "machine/machine.h"
 #include "pictures/feature_pictures.h"
@@ -420,6 +422,76 @@ void about(Preview& p) {
     p.window = "abouttornel";
 }
 
+// The recall: a few rounds played by the engine from a fixed seed until one of the kind shown
+// comes up, stored as the game stores them, and the window opened on the newest.
+using RoundKind = bool (*)(const tornel::engine::RecallRound&);
+void recallOf(Preview& p, RoundKind kind, bool gamble) {
+    namespace engine = tornel::engine;
+    engine::SystemRandom random(20);
+    engine::Account account;
+    account.bank = 100 * kCredit;  // enough for every spin until the kind comes up
+    account.grand = kGrand;
+    account.major = kMajor;
+    account.minor = kMinor;
+    std::vector<engine::RecallRound> rounds;
+    for (int n = 0; n < 200000; ++n) {
+        engine::RecallRound r;
+        r.time = 1765600000 + 30 * n;
+        r.ended = engine::RecallRound::Ended::played;
+        engine::playPaidSpin(random, account, engine::Bet{25, 2}, 5, &r);
+        rounds.push_back(r);
+        if (kind(r)) break;
+    }
+    engine::RecallRound& last = rounds.back();
+    if (gamble) {
+        // Red called and won, then a suit called and lost.
+        last.gamble = {
+            {engine::Call{engine::Call::red}, engine::Card::diamonds, last.win, 2 * last.win},
+            {engine::Call::onSuit(engine::Card::spades), engine::Card::clubs, 2 * last.win, 0}};
+        last.creditAfter -= last.win;
+    }
+    const std::size_t from = rounds.size() > 3 ? rounds.size() - 3 : 0;
+    auto& store = p.m.ui().platform().recallStore();
+    for (std::size_t i = from; i < rounds.size(); ++i)
+        store.set("tornelrecall1", "rounds", std::to_string(i - from + 1),
+                  engine::recallText(rounds[i]));
+    p.side.recall.show();
+    p.window = "tornelrecall";
+}
+
+void recallWin(Preview& p) {
+    recallOf(
+        p,
+        [](const tornel::engine::RecallRound& r) {
+            return r.spin.paid.size() >= 2 && !r.series && !r.board;
+        },
+        false);
+}
+
+void recallSeries(Preview& p) {
+    recallOf(
+        p, [](const tornel::engine::RecallRound& r) { return r.series; }, false);
+}
+
+void recallBoard(Preview& p) {
+    recallOf(
+        p, [](const tornel::engine::RecallRound& r) { return r.board; }, false);
+}
+
+void recallJackpot(Preview& p) {
+    recallOf(
+        p, [](const tornel::engine::RecallRound& r) { return r.jackpot; }, false);
+}
+
+void recallGamble(Preview& p) {
+    recallOf(
+        p,
+        [](const tornel::engine::RecallRound& r) {
+            return !r.spin.paid.empty() && !r.series && !r.board;
+        },
+        true);
+}
+
 using SetUp = void (*)(Preview&);
 struct State {
     const char* name;
@@ -440,6 +512,11 @@ constexpr std::array kStates{
     State{"paytable", "the pay table window", paytable},
     State{"options", "the options window", options},
     State{"about", "the about window", about},
+    State{"recall", "the recall window on a round of line wins", recallWin},
+    State{"recall-series", "the recall window on a round with a free-spin series", recallSeries},
+    State{"recall-board", "the recall window on a round with the multiply board", recallBoard},
+    State{"recall-jackpot", "the recall window on a round that won a jackpot", recallJackpot},
+    State{"recall-gamble", "the recall window on a round whose win was gambled", recallGamble},
     State{"nocredit", "the not-enough-credit panel", nocredit},
     State{"menu", "the menu panel", menu},
     State{"paylines", "the payline viewer drawing line 14", paylines},

@@ -51,6 +51,12 @@ void paintReturnToGame(const Canvas& canvas);
 // The pay table window.
 void paintPayTable(const Canvas& canvas);
 
+// The recall window: its picture, the small cells of its reels (index = symbol code 1..14) and
+// its buttons (1 older, 2 newer, 3 close).
+void paintRecallWindow(const Canvas& canvas);
+void paintRecallCell(const Canvas& canvas);
+void paintRecallButton(const Canvas& canvas);
+
 // The menu.
 void paintMenuPanel(const Canvas& canvas);
 void paintMenuButton(const Canvas& canvas);  // 1 about, 2 pay table, 3 paylines, 4 exit

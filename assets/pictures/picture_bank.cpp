@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/layout.h"
+#include "engine/recall_layout.h"
 #include "engine/strips.h"
 #include "pictures/feature_pictures.h"
 #include "pictures/jackpot_ring.h"
@@ -75,6 +76,12 @@ constexpr Family kFamilies[] = {
     {"menu", "viewpaylines", Kind::single, 3, 3, 1560, 510, paintMenuButton},
     {"menu", "xit", Kind::single, 4, 4, 1560, 510, paintMenuButton},
     {"paytable", "tornelpays", Kind::single, 0, 0, 7470, 8250, paintPayTable},
+    // The recall window, its small reel cells and its buttons.
+    {"recall", "tornelrecall", Kind::single, 0, 0, kRecallWidth, kRecallHeight, paintRecallWindow},
+    {"recall", "recallcell", Kind::list, 1, 14, kRecallCell, kRecallCell, paintRecallCell},
+    {"recall", "recallball", Kind::list, 9, 11, kRecallBall, kRecallBall, paintImageList1},
+    {"recall", "recallbutton", Kind::list, 1, 3, kRecallButtonWidth, kRecallButtonHeight,
+     paintRecallButton},
     // The reels: line markers, symbols, cell overlays and strips.
     {"linepics", "linepics", Kind::list, 1, 50, 780, 405, paintLineMarker},
     {"symbol", "symbol", Kind::list, 1, 14, kCell, kCell, paintSymbol},

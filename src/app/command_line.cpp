@@ -38,7 +38,7 @@ bool oneOf(int v, std::initializer_list<int> allowed) {
 
 Options parseCommandLine(const std::vector<std::string>& args) {
     Options o;
-    bool formatGiven = false;
+    bool formatGiven = false, historyOption = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
@@ -67,6 +67,8 @@ Options parseCommandLine(const std::vector<std::string>& args) {
             o.scale = v[0] - '0';
         } else if (a == "--rtp") {
             o.rtp = true;
+        } else if (a == "--history") {
+            o.history = true;
         } else if (a == "--par") {
             o.par = true;
         } else if (isOption(a, "--format")) {
@@ -80,7 +82,8 @@ Options parseCommandLine(const std::vector<std::string>& args) {
             }
             formatGiven = true;
         } else if (isOption(a, "--simulate") || isOption(a, "--lines") || isOption(a, "--payout") ||
-                   isOption(a, "--coins") || isOption(a, "--seed")) {
+                   isOption(a, "--coins") || isOption(a, "--seed") || isOption(a, "--player") ||
+                   isOption(a, "--last")) {
             const std::string name = a.substr(0, a.find('='));
             std::string v;
             if (!optionValue(args, i, name, v)) {
@@ -96,6 +99,12 @@ Options parseCommandLine(const std::vector<std::string>& args) {
                 ok = number(v, o.payout) && oneOf(o.payout, {5, 3, 2, 1});
             } else if (name == "--coins") {
                 ok = number(v, o.coins) && oneOf(o.coins, {1, 2, 3, 5, 10, 20});
+            } else if (name == "--player") {
+                ok = number(v, o.player) && o.player >= 1 && o.player <= 6;
+                historyOption = true;
+            } else if (name == "--last") {
+                ok = number(v, o.last) && o.last >= 1;
+                historyOption = true;
             } else {
                 ok = number(v, o.seed);
                 o.seeded = true;
@@ -109,8 +118,10 @@ Options parseCommandLine(const std::vector<std::string>& args) {
             return o;
         }
     }
-    if (o.rtp + o.par + (o.simulate > 0) > 1)
-        o.error = "only one of --rtp, --par and --simulate can be used at a time";
+    if (o.rtp + o.par + (o.simulate > 0) + o.history > 1)
+        o.error = "only one of --rtp, --par, --simulate and --history can be used at a time";
+    else if (historyOption && !o.history)
+        o.error = "--player and --last go with --history";
     else if (formatGiven && !o.par)
         o.error = "--format goes with --par";
     return o;
@@ -121,6 +132,7 @@ std::string usageText() {
            "       tornelslots --rtp [--lines L] [--payout P]\n"
            "       tornelslots --par [--lines L] [--payout P] [--coins C] [--format md|csv|json]\n"
            "       tornelslots --simulate N [--lines L] [--coins C] [--payout P] [--seed S]\n"
+           "       tornelslots --history [--player N] [--last K]\n"
            "\n"
            "A five-reel, 25-line slot machine for the desktop.\n"
            "\n"
@@ -140,6 +152,9 @@ std::string usageText() {
            "  --simulate N  play N paid spins with every feature as autoplay does and print\n"
            "                the money won and counts as JSON (25 lines, 1 coin, payout 5 unless\n"
            "                given; the same --seed gives the same figures)\n"
+           "  --history     print the recall of a player's last rounds (player 1 unless\n"
+           "                --player N, 1 to 6, is given; the last K with --last K), one JSON\n"
+           "                line per round, oldest first\n"
            "\n"
            "Player records are kept in $TORNELSLOTS_CONFIG_DIR, or else in\n"
            "$XDG_CONFIG_HOME/tornelslots (~/.config/tornelslots).\n"

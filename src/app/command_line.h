@@ -18,6 +18,10 @@ struct Options {
     bool par = false;
     std::string format = "md";
     int lines = 0, payout = 0, coins = 1;
+    // --history prints the recall of a player's last rounds (player 1 and every round kept
+    // unless given).
+    bool history = false;
+    int player = 0, last = 0;
     bool seeded = false;
     unsigned long long seed = 0;
     std::string error;  // set when the command line cannot be taken

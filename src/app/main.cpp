@@ -5,6 +5,8 @@
 #include "app/command_line.h"
 #include "app/figures_commands.h"
 #include "app/game_session.h"
+#include "app/history_command.h"
+#include "toolkit/config_dir.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -24,5 +26,6 @@ int main(int argc, char** argv) {
     if (o.rtp) return tornel::app::printExactFigures(o);
     if (o.par) return tornel::app::printParSheet(o);
     if (o.simulate > 0) return tornel::app::printSimulation(o);
+    if (o.history) return tornel::app::printHistory(o, tornel::toolkit::configFolder());
     return tornel::app::runGame(o.scale);
 }

@@ -4,15 +4,24 @@
 
 namespace tornel::engine {
 
-RoundResult playPaidSpin(Random& random, Account& account, const Bet& bet, int level) {
+RoundResult playPaidSpin(Random& random, Account& account, const Bet& bet, int level,
+                         RecallRound* recall) {
     Ledger ledger(account);
     RoundResult r;
     r.bet = bet.total();
+    const std::int32_t creditBefore = account.bank;
     const Spin paid = spin(random, bet, level);
     const Outcome& o = paid.outcome;
     const std::int32_t win = paid.evaluation.win;
     r.lines = win;
     ledger.bookSpin(r.bet, win);
+    if (recall) {
+        recall->lines = bet.lines;
+        recall->coins = bet.coins;
+        recall->bet = r.bet;
+        recall->spin = recallSpin(o, paid.evaluation, bet, false);
+        recall->creditBefore = creditBefore;
+    }
 
     // The ball takes its start as the jackpot begins, before anything else of the spin.
     const bool jackpot = o.jackpotsymbols > 2;
@@ -28,18 +37,26 @@ RoundResult playPaidSpin(Random& random, Account& account, const Bet& bet, int l
         for (int played = 1; played < kFreeSpins; ++played) {
             const Spin free = spin(random, bet, level, seriesDrawMode(kFreeSpins, true));
             ledger.bookFreeSpin(free.evaluation.win);
+            if (recall)
+                recall->freeSpins.push_back(recallSpin(free.outcome, free.evaluation, bet, true));
             total = addCapped(total, free.evaluation.win);
         }
         r.freeSpins = total - win;
         ledger.payWin(total);
+        if (recall) recall->seriesTotal = total;
     } else if (o.scattercount > 2) {
         // The multipliers are drawn as the board opens; the spin's win and the board's are paid
         // together, and the meters do not grow.
         r.board = true;
         int sum = 0;
-        for (int m : drawMultipliers(random, o)) sum += m;
+        const Multipliers drawn = drawMultipliers(random, o);
+        for (int m : drawn) sum += m;
         r.multiply = multiplierWin(bet, sum);
         ledger.countWon(r.multiply);
+        if (recall) {
+            recall->multipliers = drawn;
+            recall->multiplyPay = r.multiply;
+        }
         ledger.payWin(addCapped(win, r.multiply));
     } else {
         ledger.growMeters();
@@ -53,6 +70,18 @@ RoundResult playPaidSpin(Random& random, Account& account, const Bet& bet, int l
         const JackpotPrize prize = prizeAt(account, stop);
         r.jackpot = prize.prize;
         ledger.payJackpot(r.jackpotKind, prize);
+        if (recall) {
+            recall->tile = stop;
+            recall->kind = r.jackpotKind;
+            recall->prize = r.jackpot;
+        }
+    }
+    if (recall) {
+        recall->series = r.series;
+        recall->board = r.board;
+        recall->jackpot = r.jackpotWon;
+        recall->win = addCapped(addCapped(addCapped(r.lines, r.freeSpins), r.multiply), r.jackpot);
+        recall->creditAfter = account.bank;
     }
     return r;
 }

@@ -9,6 +9,7 @@
 #include "engine/jackpot.h"
 #include "engine/ledger.h"
 #include "engine/random.h"
+#include "engine/recall.h"
 
 namespace tornel::engine {
 
@@ -27,7 +28,9 @@ struct RoundResult {
 // every win is taken, a series total with take win, and no gamble. The draws come in the order
 // the machine takes them: outcomes until one stands (a payout check after each), the ball's start
 // when the jackpot begins, the series' free spins or the maps' multipliers, and last the ball's
-// landing tile, after the meters grew.
-RoundResult playPaidSpin(Random& random, Account& account, const Bet& bet, int level);
+// landing tile, after the meters grew. With `recall`, what each spin and feature paid is noted
+// there too (its time, player and ending are the caller's).
+RoundResult playPaidSpin(Random& random, Account& account, const Bet& bet, int level,
+                         RecallRound* recall = nullptr);
 
 }  // namespace tornel::engine

@@ -5,6 +5,7 @@
 #include "engine/ledger.h"
 #include "engine/random.h"
 #include "machine/main_window.h"
+#include "machine/recall.h"
 #include "machine/round.h"
 #include "machine/sounds.h"
 #include "machine/state.h"
@@ -32,7 +33,8 @@ struct Context {
     GameState s;
     MainWindow w;
     Sounds sounds;
-    Round round;  // the round open, if any: one at a time
+    Round round;                                         // the round open, if any: one at a time
+    RecallHistory history{ui.platform().recallStore()};  // the player's last rounds
 };
 
 }  // namespace tornel::machine

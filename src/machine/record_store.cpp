@@ -190,6 +190,11 @@ void RecordStore::showjackpots() {
     meters_.showjackpots();
 }
 
+int RecordStore::slotnumber() const {
+    const std::string& slot = s.playerslot;
+    return slot.size() == 1 && slot[0] >= '1' && slot[0] <= '6' ? slot[0] - '0' : 1;
+}
+
 std::string RecordStore::sectionof() const {
     const std::string& slot = s.playerslot;
     if (slot.size() == 1 && slot[0] >= '1' && slot[0] <= '6') return "player" + slot;
@@ -319,6 +324,8 @@ void RecordStore::saverecord() {
         store.set(kRecordApp, section, kRoundKey, round);
     // One commit writes the whole record; a failure leaves the game playing on what is in memory.
     store.commit();
+    // The round's recall follows the record it belongs to.
+    c_.history.note(c_.round, slotnumber());
 }
 
 std::int32_t RecordStore::storedwaitingwin() {

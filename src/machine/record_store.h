@@ -18,6 +18,8 @@ class RecordStore {
 public:
     RecordStore(Context& c, CreditAndBets& credit, JackpotMeters& meters);
     std::string sectionof() const;
+    // The current slot, 1 to 6.
+    int slotnumber() const;
     void loadrecord();
     void switchslot(int n);
     void saverecord();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <ctime>
 #include <limits>
 #include <sstream>
 #include <string_view>
@@ -132,7 +133,9 @@ void Round::beginspin(const engine::Bet& bet, int level) {
     start_ = s_;
     settled_ = s_;
     LookaheadRandom::Ahead ahead = random_.ahead();
-    result_ = engine::playPaidSpin(ahead, settled_, bet, level);
+    recall_ = {};
+    recall_.time = static_cast<std::int64_t>(std::time(nullptr));
+    result_ = engine::playPaidSpin(ahead, settled_, bet, level, &recall_);
     stops_.fill(0);
     gamble_ = false;
     ++number_;
@@ -175,6 +178,7 @@ void Round::close() {
     if (const RoundDue d = due(); d.any())
         std::fprintf(stderr, "tornelslots: round %lld ended with %s not booked\n",
                      static_cast<long long>(number_), duetext(d).c_str());
+    if (booked_ && !gamble_) recall_.ended = engine::RecallRound::Ended::played;
     open_ = play_ = jackpot_ = booked_ = false;
 }
 
@@ -199,6 +203,7 @@ RoundDue Round::settle() {
     const RoundDue d = due();
     engine::Account& now = s_;
     for (const DueField& f : kDueFields) set(now, f, get(now, f) + get(d.due, f));
+    if (booked_ && !gamble_) recall_.ended = engine::RecallRound::Ended::settled;
     open_ = play_ = jackpot_ = booked_ = false;
     return d;
 }

@@ -11,6 +11,7 @@
 #include "engine/gamble.h"
 #include "engine/ledger.h"
 #include "engine/random.h"
+#include "engine/recall.h"
 #include "engine/round.h"
 #include "machine/state.h"
 
@@ -92,6 +93,13 @@ public:
     static std::optional<Settled> settlestored(const std::string& text, engine::Account& r,
                                                std::string& settledText);
 
+    // For the recall: the round last begun, counted from 1 in this run (0 before any), whether
+    // it is a card of the gamble, the spin's recall as it stands and the card drawn.
+    std::int64_t roundnumber() const { return number_; }
+    bool gamble() const { return gamble_; }
+    const engine::RecallRound& recall() const { return recall_; }
+    engine::RecallCard card() const { return {call_, card_, riskBefore_, riskAfter_}; }
+
 private:
     void close();
     GameState& s_;
@@ -105,6 +113,7 @@ private:
     engine::Call call_{};
     engine::Card card_ = engine::Card::hearts;
     std::int32_t riskBefore_ = 0, riskAfter_ = 0;
+    engine::RecallRound recall_;
 };
 
 }  // namespace tornel::machine

@@ -53,7 +53,8 @@ constexpr toolkit::Size kMainWindow{820, 602};
 SdlPlatform::SdlPlatform(int scale, std::filesystem::path settingsFolder, bool fitDisplay)
     : scale_(fitDisplay ? scaleForDisplay(scale, kMainWindow) : std::max(scale, 1)),
       renderer_(fonts_, scale_),
-      settings_(std::move(settingsFolder)) {
+      settings_(settingsFolder),
+      recall_(std::move(settingsFolder)) {
     if (const char* d = SDL_GetCurrentVideoDriver()) videoDriver_ = d;
     std::fprintf(stderr, "tornelslots: video driver %s\n", videoDriver_.c_str());
     if (offscreen())
@@ -268,6 +269,12 @@ void SdlPlatform::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
                     break;
                 case SDLK_BACKSPACE:
                     code = 8;
+                    break;
+                case SDLK_LEFT:
+                    code = toolkit::kKeyLeft;
+                    break;
+                case SDLK_RIGHT:
+                    code = toolkit::kKeyRight;
                     break;
                 default:
                     return;  // printable keys arrive as text

@@ -64,6 +64,7 @@ public:
     const toolkit::SoundKeeper& soundKeeper() { return sound(); }
 
     toolkit::SettingsStore& settings() override { return settings_; }
+    toolkit::SettingsStore& recallStore() override { return recall_; }
     toolkit::MsgAnswer messageBox(toolkit::Ui& ui, std::string_view text, std::string_view title,
                                   toolkit::MsgIcon icon, toolkit::MsgButtons buttons) override;
 
@@ -132,6 +133,7 @@ private:
     std::unique_ptr<toolkit::SoundKeeper> keeper_;
     DisplayMode display_;
     toolkit::SettingsFile settings_;
+    toolkit::SettingsFile recall_;
     engine::SystemRandom random_;
     std::map<const toolkit::Window*, Native> natives_;
     // Side windows closed on Wayland, hidden and kept by name for their next opening.

@@ -18,6 +18,9 @@ class SettingsStore;
 class Ui;
 class Window;
 
+// The arrow keys left and right, as key codes beyond every character's.
+inline constexpr int kKeyLeft = 0x110025, kKeyRight = 0x110027;
+
 // Input as the desktop delivers it, addressed to a window; places in twips of its client area.
 struct InputEvent {
     // Leave: the pointer left the window, or the window lost the focus or moved under it.
@@ -64,6 +67,9 @@ public:
     virtual void stopSound() = 0;
 
     virtual SettingsStore& settings() = 0;
+    // Each player's recall of their last rounds, kept beside the settings but apart from them:
+    // a fault of its files never stops a save of the player's record.
+    virtual SettingsStore& recallStore() = 0;
     virtual MsgAnswer messageBox(Ui& ui, std::string_view text, std::string_view title,
                                  MsgIcon icon, MsgButtons buttons) = 0;
 

@@ -113,6 +113,12 @@ TEST(PictureCatalogue, HoldsEveryPictureTheWindowsNameWithItsSize) {
         expected.push_back({"suithistory:" + std::to_string(suit), 495, 495});
     }
     list("jackpotwin", 12, 6645, 855);
+    // The recall window: its picture, its small cells and balls, its three buttons.
+    expected.push_back({"tornelrecall", 8700, 7260});
+    list("recallcell", 14, 900, 900);
+    for (int ball = 9; ball <= 11; ++ball)
+        expected.push_back({"recallball:" + std::to_string(ball), 480, 480});
+    list("recallbutton", 3, 1500, 480);
     for (const char* strip :
          {"reel1", "reel2", "reel3", "reel4", "reel5", "reel2free", "reel3free", "reel4free"}) {
         expected.push_back({strip, 1875, 54375});

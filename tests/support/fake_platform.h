@@ -30,6 +30,7 @@ public:
 
     toolkit::VirtualClock clock_;
     toolkit::MemorySettingsStore store;
+    toolkit::MemorySettingsStore recall;  // the players' recall of their rounds
     engine::ScriptedRandom random_;
     std::vector<SoundCall> sounds;  // every sound started; "" for a stop
     // The sound device: whether one answers now, what it played, and what the platform said
@@ -68,6 +69,7 @@ public:
     const toolkit::SoundKeeper& soundKeeper() const { return keeper_; }
 
     toolkit::SettingsStore& settings() override { return store; }
+    toolkit::SettingsStore& recallStore() override { return recall; }
     toolkit::MsgAnswer messageBox(toolkit::Ui&, std::string_view text, std::string_view title,
                                   toolkit::MsgIcon icon, toolkit::MsgButtons buttons) override;
 

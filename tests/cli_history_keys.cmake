@@ -1,0 +1,81 @@
+# --history prints one JSON line per round kept, oldest first, each with exactly its keys at every
+# depth (CMake reads an object's members sorted, so the order is not checked): a recall of three
+# rounds of player 2 is written to a fresh folder and the last two are asked for.
+file(REMOVE_RECURSE "${CONFIG_DIR}")
+file(MAKE_DIRECTORY "${CONFIG_DIR}")
+file(WRITE "${CONFIG_DIR}/tornelrecall2.ini" "[rounds]
+1=t:1765600000 p:2 l:25 c:1 bet:25 s:1.1.20.1.1/0/30/1-3-30 win:30 cb:10000 ca:10005 end:played
+2=t:1765600030 p:2 l:25 c:1 bet:25 s:2.1.20.1.13/0/47/5-3-47 fs:f0.1.2.1.0/0/40/1-3-40;f0.2.7.1.0/0/0/- total:134 win:181 cb:10005 ca:10161 end:settled
+3=t:1765600060 p:2 l:10 c:2 bet:20 s:10.1.1.1.7/50/50/- m:2.0.5.0.2 mpay:180 jp:4.grand.2000050 g:red.hearts.15.30;black.hearts.30.0 win:2000280 cb:10161 ca:2010421 end:played
+")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TORNELSLOTS_CONFIG_DIR=${CONFIG_DIR}
+                        ${PROGRAM} --history --player 2 --last 2
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "exit code ${rc}: ${err}")
+endif()
+string(REGEX REPLACE "\n$" "" out "${out}")
+string(REPLACE "\n" ";" lines "${out}")
+list(LENGTH lines n)
+if(NOT n EQUAL 2)
+  message(FATAL_ERROR "${n} lines, expected 2:\n${out}")
+endif()
+
+function(expect_keys json expected)
+  string(JSON n LENGTH "${json}" ${ARGN})
+  set(keys "")
+  math(EXPR last "${n} - 1")
+  foreach(i RANGE ${last})
+    string(JSON key MEMBER "${json}" ${ARGN} ${i})
+    list(APPEND keys ${key})
+  endforeach()
+  list(SORT keys)
+  list(SORT expected)
+  if(NOT keys STREQUAL expected)
+    message(FATAL_ERROR "keys at '${ARGN}': ${keys}\nexpected: ${expected}")
+  endif()
+endfunction()
+
+function(expect_value json expected)
+  string(JSON v GET "${json}" ${ARGN})
+  if(NOT v STREQUAL expected)
+    message(FATAL_ERROR "'${ARGN}' is ${v}, expected ${expected}")
+  endif()
+endfunction()
+
+function(expect_type json expected)
+  string(JSON t TYPE "${json}" ${ARGN})
+  if(NOT t STREQUAL expected)
+    message(FATAL_ERROR "'${ARGN}' is a ${t}, expected ${expected}")
+  endif()
+endfunction()
+
+set(round_keys "time;player;lines;coins;bet;stops;win;series;multipliers;jackpot;gamble;credit_before;credit_after;ended")
+list(GET lines 0 series)
+list(GET lines 1 board)
+expect_keys("${series}" "${round_keys}")
+expect_keys("${board}" "${round_keys}")
+# The older of the two first: the series, cut off and settled.
+expect_value("${series}" "2025-12-13T04:27:10Z" time)
+expect_value("${series}" settled ended)
+expect_keys("${series}" "spins;total" series)
+expect_keys("${series}" "stops;win" series spins 0)
+expect_value("${series}" 40 series spins 0 win)
+expect_value("${series}" 134 series total)
+expect_type("${series}" NULL multipliers)
+expect_type("${series}" NULL jackpot)
+string(JSON n LENGTH "${series}" stops)
+if(NOT n EQUAL 5)
+  message(FATAL_ERROR "${n} stops")
+endif()
+# Then the board with a jackpot and a gamble.
+expect_value("${board}" 2 player)
+expect_value("${board}" 2 multipliers 0)
+expect_value("${board}" 5 multipliers 1)
+expect_value("${board}" 2 multipliers 2)
+expect_keys("${board}" "kind;prize" jackpot)
+expect_value("${board}" grand jackpot kind)
+expect_keys("${board}" "call;card;result" gamble 0)
+expect_value("${board}" won gamble 0 result)
+expect_value("${board}" lost gamble 1 result)
+expect_value("${board}" played ended)
