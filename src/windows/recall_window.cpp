@@ -213,7 +213,7 @@ void RecallWindow::show() {
     }
     showpage();
     c_.ui.showWindow(w);
-    centreonscreen(c_.ui, w);
+    centreongame(c_.ui, c_.w.tornel, w);
 }
 
 void RecallWindow::showpage() {
