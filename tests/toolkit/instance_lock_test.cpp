@@ -93,11 +93,15 @@ TEST_F(InstanceLockTest, AnythingButAPlainFileInTheLockFilesPlaceRefusesTheGame)
 
 // The lock as a player without the right to write the folder gets it, in a child process that
 // gives up root's rights where the test runs as root: 0 refused, 1 held, 2 anything else, 3 when
-// root's rights cannot be given up here.
+// root's rights cannot be given up here or that player cannot reach the folder.
 int lockStateWithoutWriteRights(const fs::path& folder) {
     const pid_t child = ::fork();
     if (child == 0) {
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        // A folder that player cannot even reach (a root of 0700 above it) would be refused for
+        // another reason than the one tested.
+        struct stat there {};
+        if (::stat(folder.c_str(), &there) != 0) ::_exit(3);
         const InstanceLock lock(folder);
         ::_exit(lock.state() == State::kRefused ? 0 : lock.state() == State::kHeld ? 1 : 2);
     }
@@ -114,7 +118,7 @@ TEST_F(InstanceLockTest, AReadOnlyFolderRefusesTheGameUnlessItsLockFileIsThere) 
                           fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
     fs::permissions(folder, readOnly);
     const int state = lockStateWithoutWriteRights(folder);
-    if (state == 3) GTEST_SKIP() << "root's rights cannot be given up here";
+    if (state == 3) GTEST_SKIP() << "no other player can reach the folder here";
     EXPECT_EQ(state, 0);
     EXPECT_FALSE(fs::exists(folder / "tornelslots.lock"));
 
