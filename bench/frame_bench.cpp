@@ -47,7 +47,7 @@ BENCHMARK(ReelAreaFrame)->Unit(benchmark::kMillisecond);
 
 void ReelAreaFrameFullscreen4K(benchmark::State& state) {
     // The reel animation with the main window filling a 3840 x 2160 display: the frame is drawn
-    // at scale 1 and fitted, aspect kept, to the window.
+    // at the scale that fits it, aspect kept (about 3.59), changed rectangles only.
     Session s(1);
     SDL_Window* window = SDL_GetWindowFromID(1);
     SDL_SetWindowSize(window, 3840, 2160);

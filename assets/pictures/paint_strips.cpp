@@ -2,6 +2,7 @@
 #include "engine/strips.h"
 #include "pictures/paint_kit.h"
 #include "pictures/painters.h"
+#include "pictures/symbol_art.h"
 #include "pictures/symbol_cells.h"
 
 namespace tornel::assets {
@@ -14,6 +15,17 @@ namespace {
 // each from its vector artwork made the strips the slowest pictures of the game.
 void paintStripCells(const Canvas& canvas, const Strip& strip) {
     const double cell = canvas.width;  // cells are square
+    if (!canvas.wholeScale()) {
+        // At a fractional scale the cells do not fall on whole pixels: each is painted.
+        for (int k = 0; k < kStripPictureCells; ++k) {
+            cairo_save(canvas.cr);
+            cairo_translate(canvas.cr, 0, k * cell);
+            cairo_scale(canvas.cr, cell / 100.0, cell / 100.0);
+            drawSymbolCell(canvas.cr, static_cast<int>(symbolAt(strip, stripPositionOfCell(k))));
+            cairo_restore(canvas.cr);
+        }
+        return;
+    }
     prepareSymbolCells(canvas.scale);
     for (int k = 0; k < kStripPictureCells; ++k) {
         blitSymbolCell(canvas.cr, static_cast<int>(symbolAt(strip, stripPositionOfCell(k))),

@@ -1324,7 +1324,15 @@ void drawSadBellCell(cairo_t* cr) {
 }
 
 void paintSymbol(const Canvas& canvas) {
-    // The same pixels as the strips show: both come from the kept cell.
+    // The same pixels as the strips show: both come from the kept cell, or at a fractional
+    // scale both are painted from the artwork.
+    if (!canvas.wholeScale()) {
+        cairo_save(canvas.cr);
+        cairo_scale(canvas.cr, canvas.width / 100.0, canvas.height / 100.0);
+        drawSymbolCell(canvas.cr, canvas.index);
+        cairo_restore(canvas.cr);
+        return;
+    }
     blitSymbolCell(canvas.cr, canvas.index, canvas.scale, 0, 0);
 }
 

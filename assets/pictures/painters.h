@@ -13,6 +13,11 @@ struct Canvas {
     double height;  // twips
     int index;      // list index from 1; for a single picture its reel number, else 0
     int scale;      // 1..4, for the rare detail that must stay at least a pixel wide
+    // Pixels per twip times 15 exactly; differs from `scale` when the picture is drawn for a
+    // window fitted to a screen at a fractional scale.
+    double exactScale = 0;
+    // Whether whole-pixel shortcuts (copying kept symbol cells) land exactly.
+    bool wholeScale() const { return exactScale <= 0 || exactScale == scale; }
 };
 using Painter = void (*)(const Canvas&);
 

@@ -181,7 +181,7 @@ const Entry* findEntry(std::string_view name) {
     return nullptr;
 }
 
-int pixels(int twips, int scale) {
+int pixels(int twips, double scale) {
     return static_cast<int>(std::lround(static_cast<double>(twips) * scale / kTwipsPerPixel));
 }
 
@@ -218,8 +218,15 @@ const PictureInfo* findPicture(std::string_view name) {
 }
 
 Bitmap renderPicture(std::string_view name, int scale) {
+    if (scale < 1 || scale > 4) return {};
+    return renderPicture(name, static_cast<double>(scale));
+}
+
+Bitmap renderPicture(std::string_view name, double scale) {
     const Entry* e = findEntry(name);
-    if (e == nullptr || scale < 1 || scale > 4) return {};
+    if (e == nullptr || !(scale >= 0.5 && scale <= 8)) return {};
+    // Details that must stay at least a pixel wide go by the nearest whole scale.
+    const int whole = std::max(1, static_cast<int>(std::lround(scale)));
     Bitmap out;
     out.width = pixels(e->info.widthTwips, scale);
     out.height = pixels(e->info.heightTwips, scale);
@@ -232,7 +239,7 @@ Bitmap renderPicture(std::string_view name, int scale) {
     cairo_scale(cr, static_cast<double>(out.width) / e->info.widthTwips,
                 static_cast<double>(out.height) / e->info.heightTwips);
     e->painter({cr, static_cast<double>(e->info.widthTwips),
-                static_cast<double>(e->info.heightTwips), e->index, scale});
+                static_cast<double>(e->info.heightTwips), e->index, whole, scale});
     cairo_destroy(cr);
     cairo_surface_flush(surface);
 

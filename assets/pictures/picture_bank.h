@@ -25,6 +25,8 @@ const PictureInfo* findPicture(std::string_view name);  // nullptr when unknown
 // Pixel size = round(twips * scale / 15). Empty bitmap for an unknown name or scale outside 1..4.
 // Safe to call from several threads at once.
 Bitmap renderPicture(std::string_view name, int scale);
+// The same at any scale from 0.5 to 8, fractional ones included (a window fitted to a screen).
+Bitmap renderPicture(std::string_view name, double scale);
 // The bank keeps the symbol cells it has rendered, so that the reel strips are composed by
 // copying them; this forgets them (benchmarks measure a cold start with it).
 void clearPictureCache();

@@ -35,10 +35,10 @@ std::string FontCache::resolve(const toolkit::Font& font, bool& synthesiseBold) 
     return path;
 }
 
-TTF_Font* FontCache::get(const toolkit::Font& font, int scale) {
+TTF_Font* FontCache::get(const toolkit::Font& font, double scale) {
     // Points at 96 dots per inch, as the window system the game was made for.
     int px = std::max(1, static_cast<int>(std::lround(font.points * 96.0 / 72.0 * scale)));
-    auto key = std::make_tuple(font.family, px, font.bold, font.italic, scale);
+    auto key = std::make_tuple(font.family, px, font.bold, font.italic);
     auto it = open_.find(key);
     if (it != open_.end()) return it->second;
     bool synthBold = false;

@@ -21,11 +21,11 @@ public:
     FontCache& operator=(const FontCache&) = delete;
 
     // nullptr when no font at all can be found; text then is not drawn.
-    TTF_Font* get(const toolkit::Font& font, int scale);
+    TTF_Font* get(const toolkit::Font& font, double scale);
 
 private:
     std::string resolve(const toolkit::Font& font, bool& synthesiseBold);
-    std::map<std::tuple<std::string, int, bool, bool, int>, TTF_Font*> open_;
+    std::map<std::tuple<std::string, int, bool, bool>, TTF_Font*> open_;
 };
 
 }  // namespace tornel::sdl

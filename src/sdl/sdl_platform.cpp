@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -116,6 +117,11 @@ SDL_Surface* SdlPlatform::surfaceOf(const std::string& window) {
     return nullptr;
 }
 
+double SdlPlatform::frameScale() const {
+    auto it = natives_.find(mainModel_);
+    return it != natives_.end() && it->second.fit > 0 ? it->second.fit : scale_;
+}
+
 SDL_Window* SdlPlatform::windowOf(const std::string& window) const {
     for (auto& [w, n] : natives_)
         if (w->name() == window) return n.window;
@@ -195,7 +201,6 @@ int SdlPlatform::waitEvent(SDL_Event& e, int timeoutMs) {
 }
 
 void SdlPlatform::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
-    auto twips = [this](int px) { return px * toolkit::kTwipsPerPixel / scale_; };
     switch (e.type) {
         case SDL_QUIT:
             out.push_back({InputEvent::Kind::Quit});
@@ -212,6 +217,7 @@ void SdlPlatform::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
             if (!w) return;
             InputEvent ev;
             ev.window = w->name();
+            auto twips = [this, w](int px) { return toTwips(*w, px); };
             if (e.type == SDL_MOUSEMOTION) {
                 ev.kind = InputEvent::Kind::MouseMove;
                 ev.x = twips(e.motion.x);
@@ -398,37 +404,91 @@ bool SdlPlatform::makePainter(Native& n) {
     // without window surfaces (Wayland, in SDL 2.26) takes the renderer it has.
     n.painter = SDL_CreateRenderer(n.window, -1, SDL_RENDERER_SOFTWARE);
     if (!n.painter) n.painter = SDL_CreateRenderer(n.window, -1, 0);
-    // Wherever the window is larger than the frame (fullscreen), the renderer scales the frame
-    // to fit, aspect kept and centred, and maps the pointer back onto it.
-    if (n.painter) SDL_RenderSetLogicalSize(n.painter, width, height);
     SDL_RendererInfo info{};
     n.software = n.painter && SDL_GetRendererInfo(n.painter, &info) == 0 &&
                  (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    if (n.painter)
-        n.texture = SDL_CreateTexture(n.painter, SDL_PIXELFORMAT_RGB888,
-                                      SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (n.painter && makeCanvas(n, width, height)) return true;
+    std::string error = SDL_GetError();
+    if (n.painter) SDL_DestroyRenderer(n.painter);
+    n.painter = nullptr;
+    SDL_SetError("%s", error.c_str());
+    return false;
+}
+
+bool SdlPlatform::makeCanvas(Native& n, int width, int height) {
+    if (n.canvas) SDL_FreeSurface(n.canvas);
+    if (n.texture) SDL_DestroyTexture(n.texture);
+    n.canvas = nullptr;
+    n.texture = nullptr;
+    // Wherever the window is larger than the frame (a fitted frame's bars, or a display mode
+    // of the game's), the renderer places the frame, aspect kept and centred, and maps the
+    // pointer back onto it.
+    SDL_RenderSetLogicalSize(n.painter, width, height);
+    n.whole = true;
+    n.texture = SDL_CreateTexture(n.painter, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                  width, height);
     void* pixels = nullptr;
     int pitch = 0;
-    if (n.texture && n.software && SDL_LockTexture(n.texture, nullptr, &pixels, &pitch) == 0) {
+    SDL_RendererInfo info{};
+    const bool software =
+        SDL_GetRendererInfo(n.painter, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (n.texture && software && SDL_LockTexture(n.texture, nullptr, &pixels, &pitch) == 0) {
         // The software renderer's texture is a surface of its own that a lock hands out whole
         // and keeps: the frame is drawn straight into it, with no copy.
         n.canvas = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch,
                                                       SDL_PIXELFORMAT_RGB888);
         SDL_UnlockTexture(n.texture);
+        n.software = true;
     } else if (n.texture) {
         n.canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
         n.software = false;
     }
-    if (n.painter && n.texture && n.canvas) return true;
+    if (n.texture && n.canvas) return true;
     std::string error = SDL_GetError();
     if (n.canvas) SDL_FreeSurface(n.canvas);
     if (n.texture) SDL_DestroyTexture(n.texture);
-    if (n.painter) SDL_DestroyRenderer(n.painter);
     n.canvas = nullptr;
     n.texture = nullptr;
-    n.painter = nullptr;
     SDL_SetError("%s", error.c_str());
     return false;
+}
+
+void SdlPlatform::fitFrame(toolkit::Window& w, Native& n) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(n.window, &width, &height);
+    const int px = toolkit::kTwipsPerPixel;
+    const int baseW = w.clientWidth() / px, baseH = w.clientHeight() / px;  // at scale 1
+    if (baseW <= 0 || baseH <= 0 || width <= 0 || height <= 0) return;
+    // At its own size, or in a display mode of the game's, the frame is drawn at the game's
+    // scale as ever; at any other size (fullscreen, resized, maximised) it is drawn at the
+    // largest scale that fits, aspect kept, so that nothing is ever a stretched bitmap.
+    double fit = 0;
+    int frameW = baseW * scale_, frameH = baseH * scale_;
+    if (!display_.switched() && (width != frameW || height != frameH)) {
+        fit = std::min(static_cast<double>(width) / baseW, static_cast<double>(height) / baseH);
+        frameW = std::min(width, static_cast<int>(std::lround(baseW * fit)));
+        frameH = std::min(height, static_cast<int>(std::lround(baseH * fit)));
+    }
+    if (fit == n.fit && n.canvas && n.canvas->w == frameW && n.canvas->h == frameH) return;
+    if (fit > 0 && (!fitted_ || fitted_->scale() != fit))
+        fitted_ = std::make_unique<Renderer>(fonts_, fit);
+    if (!makeCanvas(n, frameW, frameH)) {
+        // Too large to hold: the frame stays at the game's scale and the renderer stretches it.
+        fit = 0;
+        if (!makeCanvas(n, baseW * scale_, baseH * scale_)) return;
+    }
+    n.fit = fit;
+    if (fit == 0) fitted_.reset();
+    w.invalidateAll();
+}
+
+int SdlPlatform::toTwips(const toolkit::Window& w, int pixels) const {
+    auto it = natives_.find(&w);
+    const double fit = it == natives_.end() ? 0 : it->second.fit;
+    if (fit <= 0) return pixels * toolkit::kTwipsPerPixel / scale_;
+    // The last twip whose pixel is this one: a control is drawn from floor(left * fit / 15)
+    // up to floor(right * fit / 15), so the pixel lands on the control drawn under it.
+    return static_cast<int>(std::ceil((pixels + 1) * toolkit::kTwipsPerPixel / fit)) - 1;
 }
 
 void SdlPlatform::destroy(Native& n) {
@@ -527,8 +587,10 @@ void SdlPlatform::present(toolkit::Ui& ui) {
             n.left = w.left();
             n.top = w.top();
         }
-        if (!w.dirty() || !n.painter) continue;
-        auto rects = renderer_.draw(w, n.canvas, w.takeDirty());
+        if (&w == mainModel_ && n.painter) fitFrame(w, n);
+        if (!w.dirty() || !n.painter || !n.canvas) continue;
+        Renderer& renderer = n.fit > 0 && fitted_ ? *fitted_ : renderer_;
+        auto rects = renderer.draw(w, n.canvas, w.takeDirty());
         if (rects.empty()) continue;
         const int pitch = n.canvas->pitch;
         if (!n.software)
@@ -539,17 +601,32 @@ void SdlPlatform::present(toolkit::Ui& ui) {
         int outW = 0, outH = 0;
         SDL_GetRendererOutputSize(n.painter, &outW, &outH);
         const bool exact = outW == n.canvas->w && outH == n.canvas->h;
-        if (n.software && n.shown && exact) {
+        // A fitted frame lies pixel for pixel between its bars: once the bars are drawn, only
+        // the changed rectangles go too, moved to where the frame lies.
+        float sx = 0, sy = 0;
+        SDL_RenderGetScale(n.painter, &sx, &sy);
+        SDL_Rect view{};
+        SDL_RenderGetViewport(n.painter, &view);
+        bool whole = n.whole || (!exact && (sx != 1.0f || sy != 1.0f));
+        for (const SDL_Rect& r : rects)
+            if (!exact && r.w == n.canvas->w && r.h == n.canvas->h) whole = true;
+        if (n.software && n.shown && !whole) {
             // The software renderer draws into the window surface, which keeps the rest of the
             // frame: only the changed rectangles are copied and sent to the display.
             for (const SDL_Rect& r : rects) SDL_RenderCopy(n.painter, n.texture, &r, &r);
             SDL_RenderFlush(n.painter);
+            if (!exact)
+                for (SDL_Rect& r : rects) {
+                    r.x += view.x;
+                    r.y += view.y;
+                }
             SDL_UpdateWindowSurfaceRects(n.window, rects.data(), static_cast<int>(rects.size()));
         } else {
             // A GL back buffer holds nothing of the last frame; a scaled frame leaves bars.
             if (!exact) SDL_RenderClear(n.painter);
             SDL_RenderCopy(n.painter, n.texture, nullptr, nullptr);
             SDL_RenderPresent(n.painter);
+            n.whole = false;
         }
         if (!n.shown) {
             n.shown = true;
@@ -596,8 +673,11 @@ void SdlPlatform::toggleFullscreen() {
     }
     fullscreen_ = want;
     // Back at its own size, whatever the back end did with the window meanwhile.
-    if (auto it = natives_.find(mainModel_); !want && it != natives_.end() && it->second.canvas)
-        SDL_SetWindowSize(main, it->second.canvas->w, it->second.canvas->h);
+    if (!want && mainModel_) {
+        const int px = toolkit::kTwipsPerPixel;
+        SDL_SetWindowSize(main, mainModel_->clientWidth() * scale_ / px,
+                          mainModel_->clientHeight() * scale_ / px);
+    }
     if (mainModel_) const_cast<toolkit::Window*>(mainModel_)->invalidateAll();
     // The choice belongs to this installation, not to a player's record.
     settings_.set("tornelslots", "display", "fullscreen", fullscreen_ ? "1" : "0");

@@ -37,10 +37,13 @@ public:
     // When the first window was first drawn, on the platform's clock (microseconds); -1 before.
     std::int64_t firstFrameMicros() const { return firstFrame_; }
     Renderer& renderer() { return renderer_; }
-    // F11: the main window fills the display it is on, its frame scaled to fit with its aspect
-    // kept and centred; again, it is a window at its size. Kept in the settings for the next start.
+    // F11: the main window fills the display it is on, its frame drawn at the scale that fits
+    // with its aspect kept, centred; again, it is a window at its size. Kept in the settings for
+    // the next start.
     void toggleFullscreen();
     bool fullscreen() const { return fullscreen_; }
+    // The scale the main window's frame is drawn at: the game's, or the fitted one.
+    double frameScale() const;
     // The drawn frame of an open window, for tests that read pixels back.
     SDL_Surface* surfaceOf(const std::string& window);
     // The desktop's window of an open window, for tests that ask the desktop about it.
@@ -102,6 +105,10 @@ private:
         bool software = false;    // the painter is SDL's software renderer
         bool shown = false;       // a frame has reached the window
         bool undrawable = false;  // said once
+        // The scale the frame is drawn at when the window is fitted to another size; 0 when
+        // it is drawn at the game's scale.
+        double fit = 0;
+        bool whole = true;  // the next frame goes whole, bars and all
     };
     // One event, waiting up to `timeoutMs` (no limit when negative); 0 when none came.
     int waitEvent(SDL_Event& e, int timeoutMs);
@@ -116,6 +123,12 @@ private:
     void returnFocus(const toolkit::Ui& ui, const toolkit::Window& window, SDL_Window* leaving);
     // Gives an open window its canvas, renderer and texture; false when it cannot be drawn.
     bool makePainter(Native& n);
+    // (Re)makes the frame the window is drawn into, width x height pixels.
+    bool makeCanvas(Native& n, int width, int height);
+    // The main window's frame drawn at the scale that fits the window's present size.
+    void fitFrame(toolkit::Window& w, Native& n);
+    // A pointer position in a window's pixels, in its twips.
+    int toTwips(const toolkit::Window& w, int pixels) const;
     void destroy(Native& n);
     // A window the back end cannot draw: said on stderr and in the trace. Before the first
     // window, a back end other than X11 gives way to X11 where a display of it is there.
@@ -129,6 +142,8 @@ private:
     toolkit::RealClock clock_;
     FontCache fonts_;
     Renderer renderer_;
+    // Draws the main window at its fitted scale, with pictures of that scale.
+    std::unique_ptr<Renderer> fitted_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<toolkit::SoundKeeper> keeper_;
     DisplayMode display_;

@@ -48,7 +48,12 @@ std::vector<std::string> splitLines(const std::string& text) {
 
 }  // namespace
 
-Renderer::Renderer(FontCache& fonts, int scale) : fonts_(fonts), scale_(scale) {}
+Renderer::Renderer(FontCache& fonts, double scale)
+    : fonts_(fonts), scale_(scale), unit_(std::max(1, static_cast<int>(std::lround(scale)))) {}
+
+int Renderer::px(int pixelsAtScale1) const {
+    return static_cast<int>(std::lround(pixelsAtScale1 * scale_));
+}
 
 Renderer::~Renderer() {
     for (auto& [k, s] : pictures_)
@@ -227,7 +232,7 @@ void Renderer::drawText(SDL_Surface* target, const toolkit::Font& font, Colour c
 void Renderer::drawBevel(SDL_Surface* target, const SDL_Rect& r, bool raised) {
     Colour light{255, 255, 255}, dark{105, 105, 105}, darker{40, 40, 40};
     if (!raised) std::swap(light, darker);
-    int t = std::max(1, scale_);
+    int t = unit_;
     fill(target, {r.x, r.y, r.w, t}, light);
     fill(target, {r.x, r.y, t, r.h}, light);
     fill(target, {r.x, r.y + r.h - t, r.w, t}, darker);
@@ -238,10 +243,10 @@ void Renderer::drawBevel(SDL_Surface* target, const SDL_Rect& r, bool raised) {
 
 void Renderer::drawFrame(SDL_Surface* target, const Control& c, const SDL_Rect& r) {
     TTF_Font* f = fonts_.get(c.font(), scale_);
-    int half = f ? TTF_FontLineSkip(f) / 2 : 6 * scale_;
+    int half = f ? TTF_FontLineSkip(f) / 2 : px(6);
     SDL_Rect box{r.x, r.y + half, r.w, r.h - half};
     Colour etch{160, 160, 160}, hi{255, 255, 255};
-    int t = std::max(1, scale_);
+    int t = unit_;
     fill(target, {box.x, box.y, box.w, t}, etch);
     fill(target, {box.x, box.y, t, box.h}, etch);
     fill(target, {box.x, box.y + box.h - 2 * t, box.w, t}, etch);
@@ -250,16 +255,16 @@ void Renderer::drawFrame(SDL_Surface* target, const Control& c, const SDL_Rect& 
     fill(target, {box.x + box.w - t, box.y + t, t, box.h - t}, hi);
     if (!c.caption().empty()) {
         if (SDL_Surface* s = textSurface(c.font(), c.foreColour(), c.caption())) {
-            SDL_Rect gap{r.x + 8 * scale_, r.y, s->w + 4 * scale_, s->h};
+            SDL_Rect gap{r.x + px(8), r.y, s->w + px(4), s->h};
             if (!c.transparent()) fill(target, gap, c.backColour());
-            SDL_Rect dst{gap.x + 2 * scale_, r.y, s->w, s->h};
+            SDL_Rect dst{gap.x + px(2), r.y, s->w, s->h};
             SDL_BlitSurface(s, nullptr, target, &dst);
         }
     }
 }
 
 void Renderer::drawOption(SDL_Surface* target, const Control& c, const SDL_Rect& r) {
-    int d = 13 * scale_;
+    int d = px(13);
     SDL_Surface* dot = makeArgb(d, d);
     if (!dot) return;
     SDL_LockSurface(dot);
@@ -282,7 +287,7 @@ void Renderer::drawOption(SDL_Surface* target, const Control& c, const SDL_Rect&
     SDL_Rect dst{r.x, r.y + (r.h - d) / 2, d, d};
     SDL_BlitSurface(dot, nullptr, target, &dst);
     SDL_FreeSurface(dot);
-    SDL_Rect text{r.x + d + 4 * scale_, r.y, r.w - d - 4 * scale_, r.h};
+    SDL_Rect text{r.x + d + px(4), r.y, r.w - d - px(4), r.h};
     drawText(target, c.font(), c.enabled() ? c.foreColour() : Colour{128, 128, 128}, c.caption(),
              text, Align::Left, true);
 }
@@ -356,7 +361,7 @@ void Renderer::drawControl(const Control& c, SDL_Surface* target, const SDL_Rect
             SDL_Rect text = r;
             if (c.bordered()) {
                 drawBevel(target, r, false);
-                int inset = 2 * std::max(1, scale_);
+                int inset = 2 * unit_;
                 text = {r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset};
             }
             drawText(target, c.font(), c.enabled() ? c.foreColour() : Colour{128, 128, 128},
@@ -378,7 +383,7 @@ void Renderer::drawControl(const Control& c, SDL_Surface* target, const SDL_Rect
             drawBevel(target, r, true);
             if (c.borderWidth() > 1) {
                 // The default button: a dark edge around the bevel.
-                int t = std::max(1, scale_);
+                int t = unit_;
                 Colour edge{0, 0, 0};
                 fill(target, {r.x, r.y, r.w, t}, edge);
                 fill(target, {r.x, r.y + r.h - t, r.w, t}, edge);
@@ -396,10 +401,10 @@ void Renderer::drawControl(const Control& c, SDL_Surface* target, const SDL_Rect
         case ControlKind::TextBox: {
             fill(target, r, c.backColour());
             drawBevel(target, r, false);
-            SDL_Rect inner{r.x + 3 * scale_, r.y, r.w - 6 * scale_, r.h};
+            SDL_Rect inner{r.x + px(3), r.y, r.w - px(6), r.h};
             if (c.caption().find('\n') != std::string::npos) {
                 // A box of several lines: line by line from the top, inside its sunken edge.
-                int inset = 2 * std::max(1, scale_);
+                int inset = 2 * unit_;
                 SDL_Rect lines{r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset};
                 drawText(target, c.font(), c.foreColour(), c.caption(), lines, Align::Left, false);
             } else {
@@ -411,7 +416,7 @@ void Renderer::drawControl(const Control& c, SDL_Surface* target, const SDL_Rect
                 int w = 0, h = 0;
                 if (f && !c.caption().empty()) TTF_SizeUTF8(f, c.caption().c_str(), &w, &h);
                 int lh = f ? TTF_FontHeight(f) : r.h / 2;
-                fill(target, {inner.x + w + scale_, r.y + (r.h - lh) / 2, scale_, lh}, {0, 0, 0});
+                fill(target, {inner.x + w + unit_, r.y + (r.h - lh) / 2, unit_, lh}, {0, 0, 0});
             }
             return;
         }

@@ -13,16 +13,17 @@
 
 namespace tornel::sdl {
 
-// Draws the window model into a software surface at the scale in use, only inside the regions
+// Draws the window model into a software surface at the scale in use (fractional for a window
+// fitted to a screen), only inside the regions
 // that changed. Pictures come from the picture bank, drawn at that scale and kept.
 class Renderer {
 public:
-    Renderer(FontCache& fonts, int scale);
+    Renderer(FontCache& fonts, double scale);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    int scale() const { return scale_; }
+    double scale() const { return scale_; }
     // Draws the parts of `w` inside `dirty` (window twips) and returns them in pixels.
     std::vector<SDL_Rect> draw(const toolkit::Window& w, SDL_Surface* target,
                                const std::vector<toolkit::Rect>& dirty);
@@ -49,8 +50,12 @@ private:
     SDL_Surface* background(const toolkit::Window& w);
     void fill(SDL_Surface* target, const SDL_Rect& r, toolkit::Colour c);
 
+    // A length in pixels at scale 1 brought to this scale.
+    int px(int pixelsAtScale1) const;
+
     FontCache& fonts_;
-    int scale_;
+    double scale_;
+    int unit_;  // a line's width: a whole pixel or more
     std::unordered_map<std::string, SDL_Surface*> pictures_;
     std::vector<std::string> missing_;
     std::map<std::string, SDL_Surface*> texts_;

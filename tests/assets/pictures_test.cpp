@@ -316,6 +316,37 @@ TEST(StripPictures, EveryCellShowsTheSymbolOfItsStripPosition) {
     }
 }
 
+TEST(StripPictures, AtAFractionalScaleTheCellsArePaintedWithTheirSymbols) {
+    // A window fitted to a screen draws at scales such as 1.75: the strip's cells cannot be
+    // copied on whole pixels there, and are painted from the artwork instead.
+    const double scale = 1.75;
+    std::vector<Bitmap> symbols;
+    for (int code = 1; code <= tornel::engine::kSymbolCount; ++code)
+        symbols.push_back(renderPicture("symbol:" + std::to_string(code), scale));
+    const Bitmap strip = renderPicture("reel1", scale);
+    const auto* info = findPicture("reel1");
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(strip.width, std::lround(info->widthTwips * scale / 15));
+    EXPECT_EQ(strip.height, std::lround(info->heightTwips * scale / 15));
+    for (int cell = 0; cell < 3; ++cell) {
+        SCOPED_TRACE("cell " + std::to_string(cell));
+        int best = 0;
+        double bestDifference = std::numeric_limits<double>::max();
+        for (int code = 1; code <= tornel::engine::kSymbolCount; ++code) {
+            const double d = cellDifference(strip, cell, symbols[code - 1]);
+            if (d < bestDifference) {
+                bestDifference = d;
+                best = code;
+            }
+        }
+        EXPECT_EQ(best,
+                  static_cast<int>(tornel::engine::symbolAt(
+                      tornel::engine::kReelStrips[0], tornel::engine::stripPositionOfCell(cell))));
+    }
+    for (double outside : {0.25, 9.0})
+        EXPECT_EQ(renderPicture("reel1", outside).width, 0) << outside;
+}
+
 TEST(StripPictures, ThreadsRenderingAtOnceGetTheSameStripsAsOneThreadAlone) {
     // The kept symbol cells are shared between threads; start from an empty cache so the
     // threads race to fill it.

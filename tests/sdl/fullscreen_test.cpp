@@ -1,11 +1,13 @@
 // F11 on the real SDL back end, drawn offscreen: the main window fills the display with its frame
 // fitted, aspect kept and centred; a click lands on the control under it; F11 again brings the
 // window back at its size; the choice is kept for the next start. A window the player resizes
-// fits its frame the same way.
+// fits its frame the same way. The fitted frame is drawn at the fitted scale itself, and a
+// pointer on any pixel of a control reaches that control.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "machine/machine.h"
@@ -110,6 +112,50 @@ TEST_F(Fullscreen, F11FitsTheFrameAndAClickReachesTheControlUnderIt) {
             click(window, static_cast<int>(cx * fit2), static_cast<int>(top2 + cy * fit2));
             ui.runFor(100);
             EXPECT_EQ(machine.s().bank, then + 5000);
+        }
+    }
+}
+
+TEST_F(Fullscreen, TheFrameIsDrawnAtTheFittedScaleAndEveryPixelOfAControlReachesIt) {
+    tornel::sdl::SdlPlatform platform(1, folder);
+    ASSERT_TRUE(platform.offscreen()) << "run with SDL_VIDEODRIVER=offscreen";
+    tornel::toolkit::Ui ui(platform);
+    tornel::machine::Machine machine(ui);
+    machine.load();
+    platform.present(ui);
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+    const auto bounds = machine.tornel()("notes").absoluteBounds();
+    struct Case {
+        int width, height;
+    };
+    // Bars above and below, bars at the sides, a whole scale, a scale below 1, and back.
+    for (Case c :
+         {Case{1000, 1000}, Case{1500, 700}, Case{1640, 1204}, Case{700, 700}, Case{820, 602}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        SDL_SetWindowSize(window, c.width, c.height);
+        ui.runFor(30);
+        const bool own = c.width == 820 && c.height == 602;
+        const double fit = own ? 1.0 : std::min(c.width / 820.0, c.height / 602.0);
+        EXPECT_DOUBLE_EQ(platform.frameScale(), fit);
+        SDL_Surface* frame = platform.surfaceOf("tornel");
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->w, std::min(c.width, static_cast<int>(std::lround(820 * fit))));
+        EXPECT_EQ(frame->h, std::min(c.height, static_cast<int>(std::lround(602 * fit))));
+        SDL_Rect bars{};
+        SDL_RenderGetViewport(SDL_GetRenderer(window), &bars);
+        // The first and the last pixel the button is drawn on, and its middle.
+        const int first = static_cast<int>(std::floor(bounds.left * fit / 15));
+        const int last = static_cast<int>(std::floor((bounds.left + bounds.width) * fit / 15)) - 1;
+        const int top = static_cast<int>(std::floor(bounds.top * fit / 15));
+        const int bottom =
+            static_cast<int>(std::floor((bounds.top + bounds.height) * fit / 15)) - 1;
+        for (auto [x, y] : {std::pair{first, top}, std::pair{last, bottom},
+                            std::pair{(first + last) / 2, (top + bottom) / 2}}) {
+            const std::int32_t before = machine.s().bank;
+            click(window, bars.x + x, bars.y + y);
+            ui.runFor(100);
+            EXPECT_EQ(machine.s().bank, before + 5000) << "at pixel " << x << ", " << y;
         }
     }
 }
