@@ -28,14 +28,15 @@ bool Audio::openDevice() {
     }
     // One channel: a new sound replaces the one playing.
     Mix_AllocateChannels(1);
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec opened{};
     int channels = 0;
-    Mix_QuerySpec(&spec.freq, &spec.format, &channels);
-    spec.channels = static_cast<Uint8>(channels);
-    if (spec_.freq != 0 &&
-        (spec.freq != spec_.freq || spec.format != spec_.format || spec.channels != spec_.channels))
-        convertChunks(spec);
-    spec_ = spec;
+    Mix_QuerySpec(&opened.freq, &opened.format, &channels);
+    opened.channels = static_cast<Uint8>(channels);
+    // A device reopened in another format gets the loaded sounds converted to it.
+    if (format_.freq != 0 && (opened.freq != format_.freq || opened.format != format_.format ||
+                              opened.channels != format_.channels))
+        convertChunks(opened);
+    format_ = opened;
     // SDL_mixer keeps the id of its device to itself: it is the one device playing now.
     device_ = 0;
     for (SDL_AudioDeviceID id = 2; id < 64 && device_ == 0; ++id)
@@ -49,7 +50,7 @@ void Audio::convertChunks(const SDL_AudioSpec& to) {
     for (Mix_Chunk*& c : chunks_) {
         if (!c) continue;
         SDL_AudioCVT cvt;
-        bool ok = SDL_BuildAudioCVT(&cvt, spec_.format, spec_.channels, spec_.freq, to.format,
+        bool ok = SDL_BuildAudioCVT(&cvt, format_.format, format_.channels, format_.freq, to.format,
                                     to.channels, to.freq) >= 0;
         Uint8* buf = nullptr;
         if (ok) {

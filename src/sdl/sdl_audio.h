@@ -38,7 +38,7 @@ private:
     bool open_ = false;
     bool paused_ = false;
     SDL_AudioDeviceID device_ = 0;
-    SDL_AudioSpec spec_{};  // the format the loaded sounds are in
+    SDL_AudioSpec format_{};  // the format the loaded sounds are in
     std::string driver_;
     std::vector<Mix_Chunk*> chunks_;
 };
