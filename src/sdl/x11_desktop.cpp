@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "sdl/x11_title.h"
+
 namespace tornel::sdl {
 
 namespace {
@@ -115,6 +117,18 @@ void markModalDialog(SDL_Window* window) {
     Atom motif = XInternAtom(x.display, "_MOTIF_WM_HINTS", False);
     XChangeProperty(x.display, x.window, motif, motif, 32, PropModeReplace,
                     reinterpret_cast<unsigned char*>(hints), 5);
+    XFlush(x.display);
+}
+
+void fixX11TitleProperty(SDL_Window* window, std::string_view utf8) {
+    const X11Window x = x11Of(window);
+    if (!x.display) return;
+    const std::string latin1 = latin1Title(utf8);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(latin1.data());
+    const int length = static_cast<int>(latin1.size());
+    for (Atom property : {XA_WM_NAME, XA_WM_ICON_NAME})
+        XChangeProperty(x.display, x.window, property, XA_STRING, 8, PropModeReplace, bytes,
+                        length);
     XFlush(x.display);
 }
 

@@ -1,11 +1,13 @@
-// What the game asks of an X11 desktop beyond SDL: X errors that are told rather than fatal, and
-// side windows marked as modal dialogs without minimise or maximise boxes. Elsewhere (Wayland,
-// offscreen) each call does nothing. Holds the count of X errors seen.
+// What the game asks of an X11 desktop beyond SDL: X errors that are told rather than fatal,
+// side windows marked as modal dialogs without minimise or maximise boxes, and the title in the
+// older title property. Elsewhere (Wayland, offscreen) each call does nothing. Holds the count of
+// X errors seen.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <string_view>
 
 namespace tornel::sdl {
 
@@ -34,5 +36,10 @@ bool x11HasFocus(SDL_Window* window);
 
 // The X window of an SDL window, 0 when it is not on X11.
 std::uint64_t x11WindowOf(SDL_Window* window);
+
+// On X11, rewrites the window's WM_NAME and WM_ICON_NAME in Latin-1. SDL stores them as the
+// UTF-8 bytes under the STRING type, which a window manager that reads them shows garbled;
+// _NET_WM_NAME keeps the UTF-8 title. Does nothing under any other video driver.
+void fixX11TitleProperty(SDL_Window* window, std::string_view utf8);
 
 }  // namespace tornel::sdl

@@ -1,8 +1,5 @@
 #include "sdl/x11_title.h"
 
-#include <SDL.h>
-#include <SDL_syswm.h>
-
 #include <cstdint>
 
 namespace tornel::sdl {
@@ -36,25 +33,6 @@ std::string latin1Title(std::string_view utf8) {
         i += static_cast<std::size_t>(extra) + 1;
     }
     return out;
-}
-
-void fixX11TitleProperty(SDL_Window* window, std::string_view utf8) {
-#if defined(SDL_VIDEO_DRIVER_X11)
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-    const std::string latin1 = latin1Title(utf8);
-    Display* display = info.info.x11.display;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(latin1.data());
-    const int length = static_cast<int>(latin1.size());
-    for (Atom property : {XA_WM_NAME, XA_WM_ICON_NAME})
-        XChangeProperty(display, info.info.x11.window, property, XA_STRING, 8, PropModeReplace,
-                        bytes, length);
-    XFlush(display);
-#else
-    (void)window;
-    (void)utf8;
-#endif
 }
 
 }  // namespace tornel::sdl
