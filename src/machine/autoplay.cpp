@@ -50,11 +50,26 @@ std::string autoplaynoticetext() {
     return text;
 }
 
-Autoplay::Autoplay(Context& c, SpinStart& spinstart) : c_(c), spinstart_(spinstart) {
+Autoplay::Autoplay(Context& c, SpinStart& spinstart)
+    : c_(c), spinstart_(spinstart), tmrautospin_(c.ui.createTimer("tmrautospin", 400)) {
     auto& w = c_.w;
     w.autoplayon->onMouseDown = [this](const toolkit::MouseArgs&) { autoplayonmousedown(); };
     w.autoplayoff->onMouseDown = [this](const toolkit::MouseArgs&) { autoplayoffmousedown(); };
-    w.tmrautospin.onTick = [this] { tmrautospin(); };
+    tmrautospin_.onTick = [this] { tmrautospin(); };
+}
+
+void Autoplay::hold() {
+    tmrautospin_.stop();
+}
+
+void Autoplay::resume() {
+    if (c_.s.play.autoplaymode > 0) tmrautospin_.start();
+}
+
+void Autoplay::rest(std::int16_t ticks) {
+    c_.s.play.autopause = ticks;
+    c_.s.play.ticks = 0;
+    tmrautospin_.start();
 }
 
 void Autoplay::readnotice() {
@@ -82,7 +97,7 @@ void Autoplay::autoplayonmousedown() {
     auto& store = c_.ui.settings();
     store.set(kNoticeApp, kNoticeSection, kNoticeKey, "-1");
     store.commit();
-    w.tmrautospin.start();
+    tmrautospin_.start();
     const int coins = c_.s.bet.coinsperline;
     if (!offeredbet(coins)) return;
     p.autoplaymode = kRunning;
@@ -95,7 +110,7 @@ void Autoplay::autoplayoffmousedown() {
     w.autoplayoff->setVisible(false);
     c_.ui.doevents();
     c_.s.play.autoplaymode = 0;
-    w.tmrautospin.stop();
+    tmrautospin_.stop();
     w.tornel.setKeyPreview(true);
     // Turned off in the rest after a series, before autoplay took its total: the panel is still
     // away, so take win is the way back to play.

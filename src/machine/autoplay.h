@@ -15,6 +15,12 @@ public:
     Autoplay(Context& c, SpinStart& spinstart);
     void autoplayonmousedown();
     void autoplayoffmousedown();
+    // Autoplay's beat (`tmrautospin`) waits while a feature has the reels, and beats again
+    // when it gives them back, if autoplay runs.
+    void hold();
+    void resume();
+    // The next automatic spin comes once the machine has rested `ticks` tenths from now.
+    void rest(std::int16_t ticks);
     void tmrautospin();
 
     // Take win, pressed before every automatic spin to collect a waiting series total; the
@@ -28,6 +34,7 @@ private:
     void shownotice();
     Context& c_;
     SpinStart& spinstart_;
+    toolkit::Timer& tmrautospin_;
 };
 
 // The text of the notice shown at the first autoplay of an installation.

@@ -2,6 +2,7 @@
 #include "machine/credit.h"
 
 #include "engine/bet_table.h"
+#include "machine/line_flash.h"
 #include "machine/money.h"
 #include "machine/record_store.h"
 
@@ -18,9 +19,10 @@ constexpr const char* kCreditFull =
     "Your credit cannot take any more money. Play some of it before you put more in.";
 }  // namespace
 
-CreditAndBets::CreditAndBets(Context& c, RecordStore& record) : c_(c), record_(record) {
+CreditAndBets::CreditAndBets(Context& c, RecordStore& record, LineFlash& lineflash)
+    : c_(c), record_(record), lineflash_(lineflash), tmrcoins_(c.ui.createTimer("tmrcoins", 100)) {
     auto& w = c_.w;
-    w.tmrcoins.onTick = [this] { tmrcoins(); };
+    tmrcoins_.onTick = [this] { tmrcoins(); };
     for (int i = 1; i <= 5; ++i)
         w.payline(i).onMouseDown = [this, i](const toolkit::MouseArgs&) { paylinemousedown(i); };
     w.coinsin->onMouseDown = [this](const toolkit::MouseArgs&) { coinsinmousedown(); };
@@ -41,7 +43,7 @@ void CreditAndBets::showcredit() {
 
 void CreditAndBets::coinsinmousedown() {
     c_.w.coinsin->setVisible(false);
-    if (c_.w.tmrcoins.enabled()) return;  // a press during the count-up puts nothing in
+    if (tmrcoins_.enabled()) return;  // a press during the count-up puts nothing in
     // The whole insertion is the player's from the press: booked and on disk before the meters
     // count it up, so neither an exit nor a kill during the count-up loses any of it.
     if (!c_.ledger().insert(kCoinInsertion)) {
@@ -50,7 +52,7 @@ void CreditAndBets::coinsinmousedown() {
     }
     c_.s.bet.coinpending = kCoinInsertion;
     record_.saverecord();
-    c_.w.tmrcoins.start();
+    tmrcoins_.start();
 }
 
 void CreditAndBets::refusemoney() {
@@ -61,9 +63,9 @@ void CreditAndBets::refusemoney() {
 void CreditAndBets::tmrcoins() {
     auto& w = c_.w;
     auto& b = c_.s.bet;
-    w.tmrlineflash.stop();
+    lineflash_.stop();
     if (++b.cointicks >= kCoinTicks) {
-        w.tmrcoins.stop();
+        tmrcoins_.stop();
         b.cointicks = 0;
         b.coinphase = 0;
         b.coinpending = 0;
@@ -89,8 +91,8 @@ void CreditAndBets::tmrcoins() {
 
 void CreditAndBets::settlecoins() {
     auto& b = c_.s.bet;
-    if (!c_.w.tmrcoins.enabled() && b.coinpending == 0) return;
-    c_.w.tmrcoins.stop();
+    if (!tmrcoins_.enabled() && b.coinpending == 0) return;
+    tmrcoins_.stop();
     b.cointicks = 0;
     b.coinphase = 0;
     b.coinpending = 0;

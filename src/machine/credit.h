@@ -7,11 +7,12 @@
 
 namespace tornel::machine {
 
+class LineFlash;
 class RecordStore;
 
 class CreditAndBets {
 public:
-    CreditAndBets(Context& c, RecordStore& record);
+    CreditAndBets(Context& c, RecordStore& record, LineFlash& lineflash);
     void showcredit();
     void coinsinmousedown();
     void tmrcoins();
@@ -28,6 +29,8 @@ private:
     void refusemoney();
     Context& c_;
     RecordStore& record_;
+    LineFlash& lineflash_;
+    toolkit::Timer& tmrcoins_;
 };
 
 }  // namespace tornel::machine

@@ -6,9 +6,12 @@
 #include "machine/free_spins.h"
 #include "machine/jackpot.h"
 #include "machine/jackpot_meters.h"
+#include "machine/line_flash.h"
 #include "machine/record_store.h"
 #include "machine/reel_animation.h"
 #include "machine/scatters.h"
+#include "machine/wild_wave.h"
+#include "machine/win_counter.h"
 
 namespace tornel::machine {
 
@@ -45,14 +48,18 @@ std::optional<Sound> winsoundof(std::int32_t win) {
 }
 
 EndOfSpin::EndOfSpin(Context& c, ReelAnimation& reels, JackpotMeters& meters, RecordStore& record,
-                     FreeSpins& freespins, Scatters& scatters, Jackpots& jackpot)
+                     FreeSpins& freespins, Scatters& scatters, Jackpots& jackpot,
+                     LineFlash& lineflash, WildWave& wildwave, WinCounter& counter)
     : c_(c),
       reels_(reels),
       meters_(meters),
       record_(record),
       freespins_(freespins),
       scatters_(scatters),
-      jackpot_(jackpot) {}
+      jackpot_(jackpot),
+      lineflash_(lineflash),
+      wildwave_(wildwave),
+      counter_(counter) {}
 
 void EndOfSpin::evaluatespin(const engine::Spin& spin) {
     auto& s = c_.s;
@@ -83,7 +90,7 @@ void EndOfSpin::evaluatespin(const engine::Spin& spin) {
         reels_.spinfreereels();
     else
         reels_.spinreels();
-    w.tmrtick.start();
+    meters_.startticking();
 
     if (!freespin) {
         if (auto sound = winsoundof(s.spin.spinwin)) c_.sounds.play(*sound);
@@ -101,10 +108,10 @@ void EndOfSpin::evaluatespin(const engine::Spin& spin) {
         // The wild on reels 1 and 5: the series is awarded, and this spin is its first.
         if (s.spin.outcome.wildreels > 1) freespins_.freespinstart();
 
-        w.tmrtick.start();
+        meters_.startticking();
         s.play.autopause = 15;
-        if (s.spin.spinwin > 0) w.tmrlineflash.start();
-        if (s.spin.outcome.scattercount > 1) w.Timerscatters.start();
+        if (s.spin.spinwin > 0) lineflash_.start();
+        if (s.spin.outcome.scattercount > 1) scatters_.startmaps();
         // Three maps or more: the multiply feature finishes the spin and settles its credit.
         if (s.spin.outcome.scattercount > 2) {
             scatters_.multiplystart();
@@ -112,8 +119,8 @@ void EndOfSpin::evaluatespin(const engine::Spin& spin) {
         }
         for (int line = 1; line <= s.bet.linesplayed; ++line) {
             if (s.spin.linekind[line] >= 2) {
-                w.tmrlineflash.start();
-                if (s.spin.outcome.flagsum()[line] >= 1) w.Timer4.start();
+                lineflash_.start();
+                if (s.spin.outcome.flagsum()[line] >= 1) wildwave_.start();
             }
         }
     }
@@ -129,7 +136,7 @@ void EndOfSpin::closepaidspin() {
     meters_.growjackpots();
     c_.ledger().payWin(s.spin.spinwin);
     if (s.spin.spinwin > 0) {
-        w.Timerwincounter.start();
+        counter_.start();
     } else {
         w.LABWIN->setCaption("    No Win");
         w.lblwin->setCaption("");

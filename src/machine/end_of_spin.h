@@ -15,11 +15,15 @@ class RecordStore;
 class FreeSpins;
 class Scatters;
 class Jackpots;
+class LineFlash;
+class WildWave;
+class WinCounter;
 
 class EndOfSpin {
 public:
     EndOfSpin(Context& c, ReelAnimation& reels, JackpotMeters& meters, RecordStore& record,
-              FreeSpins& freespins, Scatters& scatters, Jackpots& jackpot);
+              FreeSpins& freespins, Scatters& scatters, Jackpots& jackpot, LineFlash& lineflash,
+              WildWave& wildwave, WinCounter& counter);
     void evaluatespin(const engine::Spin& spin);
     void closepaidspin();
 
@@ -31,6 +35,9 @@ private:
     FreeSpins& freespins_;
     Scatters& scatters_;
     Jackpots& jackpot_;
+    LineFlash& lineflash_;
+    WildWave& wildwave_;
+    WinCounter& counter_;
 };
 
 // The win sound of a paid spin's win in cents; none for no win.

@@ -3,13 +3,20 @@
 
 #include "machine/display_mode.h"
 #include "machine/gamble.h"
+#include "machine/presentation.h"
 #include "machine/record_store.h"
 #include "machine/take_win.h"
 
 namespace tornel::machine {
 
-Exit::Exit(Context& c, RecordStore& record, DisplayMode& display, Gamble& gamble, TakeWin& takewin)
-    : c_(c), record_(record), display_(display), gamble_(gamble), takewin_(takewin) {
+Exit::Exit(Context& c, RecordStore& record, DisplayMode& display, Gamble& gamble, TakeWin& takewin,
+           Presentation& presentation)
+    : c_(c),
+      record_(record),
+      display_(display),
+      gamble_(gamble),
+      takewin_(takewin),
+      presentation_(presentation) {
     c_.w.Image2->onClick = [this] { shutdown(); };
     // The door is heard at once, even in the middle of a pause or a sequence.
     c_.w.Image2->setClosesWindow(true);
@@ -22,7 +29,6 @@ void Exit::requestclose() {
 }
 
 void Exit::shutdown() {
-    auto& w = c_.w;
     c_.ui.ending();  // an exit whose save fails says so, even after a failure told before
     // The exit click is heard whatever the sound setting.
     c_.sounds.playWhateverTheSetting(Sound::click);
@@ -39,10 +45,7 @@ void Exit::shutdown() {
     takewin_.paywaitingonexit();
     record_.saverecord();
     display_.restorescreen();
-    w.tmrlineflash.stop();
-    w.Timerscatters.stop();
-    w.tmrautospin.stop();
-    w.Timerwincounter.stop();
+    presentation_.stoppresenting({.autoplay = true});
     c_.ui.doevents();
     if (unloading_) return;
     unloading_ = true;

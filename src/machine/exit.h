@@ -10,11 +10,13 @@ namespace tornel::machine {
 class RecordStore;
 class DisplayMode;
 class Gamble;
+class Presentation;
 class TakeWin;
 
 class Exit {
 public:
-    Exit(Context& c, RecordStore& record, DisplayMode& display, Gamble& gamble, TakeWin& takewin);
+    Exit(Context& c, RecordStore& record, DisplayMode& display, Gamble& gamble, TakeWin& takewin,
+         Presentation& presentation);
     void shutdown();
     void requestclose();
     bool ended() const { return ended_; }
@@ -26,6 +28,7 @@ private:
     DisplayMode& display_;
     Gamble& gamble_;
     TakeWin& takewin_;
+    Presentation& presentation_;
     bool ended_ = false;
     bool unloading_ = false;
     bool closeRequested_ = false;

@@ -1,11 +1,20 @@
-// Free spins: the award, a banner that blinks in, the series total gathered spin by spin, and
-// the end of the series, where the total waits for take win (or autoplay presses it).
+// Free spins: the award, a banner that blinks in, the series total gathered spin by spin, each
+// next free spin pressed after the last one rested, and the end of the series, where the total
+// waits for take win (or autoplay presses it).
 #include "machine/free_spins.h"
 
+#include <string>
+
+#include "engine/bet_table.h"
 #include "engine/feature_layout.h"
 #include "engine/features.h"
+#include "machine/autoplay.h"
+#include "machine/line_flash.h"
 #include "machine/money.h"
 #include "machine/record_store.h"
+#include "machine/scatters.h"
+#include "machine/wild_wave.h"
+#include "machine/win_counter.h"
 
 namespace tornel::machine {
 
@@ -15,10 +24,22 @@ constexpr int kBannerTicks = 20;  // the award banner blinks for 2 s
 constexpr int kBlinkCycle = 3;    // 200 ms on, 200 ms off
 constexpr std::int16_t kSeriesEndPause = 40;
 constexpr std::int16_t kAutoplayOn = 10;
+constexpr std::int16_t kRestTicks = 25;  // tenths of a second between two free spins
 }  // namespace
 
-FreeSpins::FreeSpins(Context& c, RecordStore& record) : c_(c), record_(record) {
-    c_.w.tmrfrees.onTick = [this] { tmrfrees(); };
+FreeSpins::FreeSpins(Context& c, RecordStore& record, WildWave& wildwave, Scatters& scatters,
+                     LineFlash& lineflash, WinCounter& counter, Autoplay& autoplay)
+    : c_(c),
+      record_(record),
+      wildwave_(wildwave),
+      scatters_(scatters),
+      lineflash_(lineflash),
+      counter_(counter),
+      autoplay_(autoplay),
+      tmrfrees_(c.ui.createTimer("tmrfrees", 100)),
+      Timerrespin_(c.ui.createTimer("Timerrespin", 200)) {
+    tmrfrees_.onTick = [this] { tmrfrees(); };
+    Timerrespin_.onTick = [this] { timerrespin(); };
 }
 
 void FreeSpins::freespinstart() {
@@ -28,11 +49,11 @@ void FreeSpins::freespinstart() {
     c_.sounds.play(Sound::featureTriggered);
     c_.ui.pause(kTriggerPause);
     c_.ui.doevents();
-    w.Timer4.start();
-    if (o.scattercount > 1) w.Timerscatters.start();
-    w.tmrautospin.stop();
+    wildwave_.start();
+    if (o.scattercount > 1) scatters_.startmaps();
+    autoplay_.hold();
     c_.ui.doevents();
-    w.Timerrespin.stop();
+    Timerrespin_.stop();
     c_.sounds.play(Sound::freeSpinsAwarded);
     c_.ui.pause(kAwardPause);
 
@@ -43,7 +64,7 @@ void FreeSpins::freespinstart() {
     c_.ledger().countSeries();
     c_.ledger().countWon(s.spin.spinwin);  // the series pays the entering win a second time
     c_.ui.doevents();
-    w.Timerwincounter.stop();
+    counter_.stop();
 
     w.ctrlfreesleft1->setVisible(false);
     w.spinsleft->setVisible(false);
@@ -55,9 +76,9 @@ void FreeSpins::freespinstart() {
     for (int x = 1; x < engine::kBannerLeft; ++x) banner.moveQuietly(x, engine::kBannerTop);
     banner.move(engine::kBannerLeft, engine::kBannerTop);
 
-    w.tmrfrees.start();
-    w.tmrlineflash.start();
-    w.tmrautospin.stop();
+    tmrfrees_.start();
+    lineflash_.start();
+    autoplay_.hold();
     w.showthiswin(s.spin.spinwin);
     w.tornel.setKeyPreview(false);
     for (int cell = 4; cell <= 12; ++cell) {
@@ -65,7 +86,7 @@ void FreeSpins::freespinstart() {
         w.flasher(cell).setPicture({"ImageList1", 12});
     }
     c_.ui.doevents();
-    w.Timerrespin.start();
+    Timerrespin_.start();
     c_.sounds.playLooped(Sound::freeSpinMusic);
 }
 
@@ -75,7 +96,7 @@ void FreeSpins::tmrfrees() {
     ++f.bannerticks;
     if (++f.bannerblink > kBlinkCycle) f.bannerblink = 0;
     if (f.bannerticks >= kBannerTicks) {
-        w.tmrfrees.stop();
+        tmrfrees_.stop();
         w.ctlfrees1->setVisible(false);
         f.bannerticks = 0;
         f.bannerblink = 0;
@@ -99,7 +120,7 @@ void FreeSpins::freespinbookkeeping() {
     record_.saverecord();
 
     if (f.freespinsplayed > 0 && s.spin.outcome.wildreels < 2) {
-        w.Timerrespin.start();
+        Timerrespin_.start();
         w.spinsleft->setCaption(std::to_string(f.freespins - f.freespinsplayed - 1));
         w.spinsleft->setVisible(true);
     }
@@ -108,20 +129,37 @@ void FreeSpins::freespinbookkeeping() {
         seriesend();
         return;
     }
-    w.Timerwincounter.start();
+    counter_.start();
     s.play.ticks = 0;
+}
+
+void FreeSpins::timerrespin() {
+    auto& s = c_.s;
+    auto& w = c_.w;
+    c_.ui.doevents();
+    const int index = engine::betIndexOf(s.bet.coinsperline);
+    if (s.play.ticks < kRestTicks) return;
+    w.spinsleft->setCaption(std::to_string(s.free.freespins - s.free.freespinsplayed - 1));
+    w.Lblcurrentwin->setCaption("");
+    s.play.ticks = 0;
+    w.play(index).click();
+    w.tornel.setKeyPreview(false);
+}
+
+void FreeSpins::restover() {
+    Timerrespin_.stop();
 }
 
 void FreeSpins::seriesend() {
     auto& s = c_.s;
     auto& f = s.free;
     auto& w = c_.w;
-    w.Timerrespin.stop();
+    Timerrespin_.stop();
     w.tornel.setKeyPreview(false);
     c_.sounds.play(Sound::ballStops);
     c_.ui.pause(kEndPause);
     c_.ui.doevents();
-    w.Timer4.start();
+    wildwave_.start();
 
     f.freespins = 0;
     s.spin.outcome.scattercount = 0;
@@ -134,10 +172,8 @@ void FreeSpins::seriesend() {
     c_.ui.doevents();
 
     if (s.play.autoplaymode == kAutoplayOn) {
-        s.play.autopause = kSeriesEndPause;
-        s.play.ticks = 0;
-        w.tmrautospin.start();
-        w.Timerwincounter.start();
+        autoplay_.rest(kSeriesEndPause);
+        counter_.start();
         c_.ui.doevents();
         return;
     }

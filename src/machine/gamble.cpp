@@ -8,6 +8,7 @@
 
 #include "machine/credit.h"
 #include "machine/money.h"
+#include "machine/presentation.h"
 #include "machine/record_store.h"
 
 namespace tornel::machine {
@@ -77,8 +78,8 @@ std::string atrisk(std::int32_t amount) {
 
 }  // namespace
 
-Gamble::Gamble(Context& c, CreditAndBets& credit, RecordStore& record)
-    : c_(c), credit_(credit), record_(record) {
+Gamble::Gamble(Context& c, CreditAndBets& credit, RecordStore& record, Presentation& presentation)
+    : c_(c), credit_(credit), record_(record), presentation_(presentation) {
     buildpanel();
     auto& w = c_.w;
     w.doublebutton->onMouseDown = [this](const toolkit::MouseArgs&) { doublebuttonmousedown(); };
@@ -183,9 +184,7 @@ void Gamble::doublebuttonmousedown() {
     piccardholder->setPicture({kCardPictures, kBack});
     for (int k = 1; k <= 4; ++k) suitbet(k).setPicture({kSuitButtons, kFirstSuit + k});
     for (int cell = 1; cell <= 15; ++cell) w.flasher(cell).setVisible(false);
-    w.tmrlineflash.stop();
-    w.Timerscatters.stop();
-    w.Timerwincounter.stop();
+    presentation_.stoppresenting();
 
     w.doublebutton->setEnabled(false);
     w.coinsin->setEnabled(false);

@@ -10,11 +10,12 @@
 namespace tornel::machine {
 
 class CreditAndBets;
+class Presentation;
 class RecordStore;
 
 class Gamble {
 public:
-    Gamble(Context& c, CreditAndBets& credit, RecordStore& record);
+    Gamble(Context& c, CreditAndBets& credit, RecordStore& record, Presentation& presentation);
     // MouseDown of doublebutton: the win goes at risk.
     void doublebuttonmousedown();
     void betredclick();
@@ -46,6 +47,7 @@ private:
     Context& c_;
     CreditAndBets& credit_;
     RecordStore& record_;
+    Presentation& presentation_;
     bool drawing_ = false;  // a card is being revealed, or a loss is being shown
 };
 

@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "engine/jackpot.h"
+#include "machine/autoplay.h"
 #include "machine/credit.h"
 #include "machine/jackpot_meters.h"
+#include "machine/presentation.h"
 #include "machine/record_store.h"
 
 namespace tornel::machine {
@@ -31,8 +33,17 @@ constexpr BannerFrames kBanners[] = {
 };
 }  // namespace
 
-Jackpots::Jackpots(Context& c, CreditAndBets& credit, JackpotMeters& meters, RecordStore& record)
-    : c_(c), credit_(credit), meters_(meters), record_(record) {
+Jackpots::Jackpots(Context& c, CreditAndBets& credit, JackpotMeters& meters, RecordStore& record,
+                   Presentation& presentation, Autoplay& autoplay)
+    : c_(c),
+      credit_(credit),
+      meters_(meters),
+      record_(record),
+      presentation_(presentation),
+      autoplay_(autoplay),
+      tmrbell_(c.ui.createTimer("tmrbell", 100)),
+      tmrdecidejackpot_(c.ui.createTimer("tmrdecidejackpot", kPhaseInterval)),
+      tmrshowjackpot_(c.ui.createTimer("tmrshowjackpot", 100)) {
     using toolkit::ControlKind;
     auto& w = c_.w;
     auto& frame = w.tornel.add(ControlKind::PictureBox, "jackpotframe");
@@ -57,23 +68,20 @@ Jackpots::Jackpots(Context& c, CreditAndBets& credit, JackpotMeters& meters, Rec
         b.setPicture({name, 0});
         b.setVisible(false);
     }
-    w.tmrbell.onTick = [this] { tmrbell(); };
-    w.tmrdecidejackpot.onTick = [this] { tmrdecidejackpot(); };
-    w.tmrshowjackpot.onTick = [this] { tmrshowjackpot(); };
+    tmrbell_.onTick = [this] { tmrbell(); };
+    tmrdecidejackpot_.onTick = [this] { tmrdecidejackpot(); };
+    tmrshowjackpot_.onTick = [this] { tmrshowjackpot(); };
 }
 
 void Jackpots::startjackpot() {
-    auto& w = c_.w;
     auto& j = c_.s.jackpot;
     c_.sounds.play(Sound::jackpotBell);
     c_.round.jackpotstarted();
     c_.s.spin.outcome.jackpotsymbols = 0;
     c_.ui.doevents();
-    w.tmrautospin.stop();
-    w.tmrlineflash.stop();
-    w.Timer4.stop();
-    w.tmrbell.start();
-    w.tmrshowjackpot.stop();
+    presentation_.stoppresenting({.autoplay = true});
+    tmrbell_.start();
+    tmrshowjackpot_.stop();
     j.ballinterval = j.ballleft = j.balltop = j.ballstop = j.balldecided = j.ballstep = 0;
     j.jackpotprize = 0;
     j.balllaps = 0;
@@ -106,9 +114,9 @@ void Jackpots::tmrbell() {
     if (s.play.tickcount >= kBellTicks) {
         jackpotframe->setVisible(true);
         s.play.tickcount = 0;
-        w.tmrdecidejackpot.setInterval(kPhaseInterval);
-        w.tmrdecidejackpot.start();
-        w.tmrbell.stop();
+        tmrdecidejackpot_.setInterval(kPhaseInterval);
+        tmrdecidejackpot_.start();
+        tmrbell_.stop();
     }
 }
 
@@ -140,7 +148,7 @@ void Jackpots::tmrdecidejackpot() {
     }
     // The slow lap: every tile holds the ball 100 ms longer than the one before.
     j.ballinterval = static_cast<std::int16_t>(j.ballinterval + kSlowingStep);
-    c_.w.tmrdecidejackpot.setInterval(j.ballinterval);
+    tmrdecidejackpot_.setInterval(j.ballinterval);
     ++j.ballstep;
     placeball(j.ballstep);
     jackpotball11->move(j.ballleft, j.balltop);
@@ -166,8 +174,8 @@ void Jackpots::ballstops() {
     j.prizeunshown = s.bank - before;
     record_.saverecord();
     c_.sounds.play(Sound::ballStops);
-    c_.w.tmrshowjackpot.start();
-    c_.w.tmrdecidejackpot.stop();
+    tmrshowjackpot_.start();
+    tmrdecidejackpot_.stop();
 }
 
 void Jackpots::tmrshowjackpot() {
@@ -204,7 +212,7 @@ void Jackpots::endshow() {
     auto& j = s.jackpot;
     for (const Ctl* ball : {&jackpotball11, &jackpotball21, &jackpotball31})
         (*ball)->setVisible(false);
-    w.tmrshowjackpot.stop();
+    tmrshowjackpot_.stop();
     jackpotframe->setVisible(false);
     jackpotpicture->setVisible(false);
     s.spin.outcome.jackpotsymbols = 0;
@@ -213,7 +221,7 @@ void Jackpots::endshow() {
     credit_.showcredit();
     j.showticks = 0;
     w.panfreespin->setVisible(true);
-    if (s.play.autoplaymode > 0) w.tmrautospin.start();
+    autoplay_.resume();
     j.holdmeter = false;
     meters_.showjackpots();
     // The show was the round's last part: its record is closed on disk.

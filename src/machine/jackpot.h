@@ -6,13 +6,16 @@
 
 namespace tornel::machine {
 
+class Autoplay;
 class CreditAndBets;
 class JackpotMeters;
+class Presentation;
 class RecordStore;
 
 class Jackpots {
 public:
-    Jackpots(Context& c, CreditAndBets& credit, JackpotMeters& meters, RecordStore& record);
+    Jackpots(Context& c, CreditAndBets& credit, JackpotMeters& meters, RecordStore& record,
+             Presentation& presentation, Autoplay& autoplay);
     // Three jackpot symbols stood on reels 1 to 3: the bell phase begins.
     void startjackpot();
     void tmrbell();
@@ -29,6 +32,11 @@ private:
     CreditAndBets& credit_;
     JackpotMeters& meters_;
     RecordStore& record_;
+    Presentation& presentation_;
+    Autoplay& autoplay_;
+    toolkit::Timer& tmrbell_;
+    toolkit::Timer& tmrdecidejackpot_;
+    toolkit::Timer& tmrshowjackpot_;
 };
 
 }  // namespace tornel::machine

@@ -5,8 +5,16 @@
 
 namespace tornel::machine {
 
-JackpotMeters::JackpotMeters(Context& c) : c_(c) {
-    c_.w.tmrtick.onTick = [this] { tmrtick(); };
+JackpotMeters::JackpotMeters(Context& c) : c_(c), tmrtick_(c.ui.createTimer("tmrtick", 100)) {
+    tmrtick_.onTick = [this] { tmrtick(); };
+}
+
+void JackpotMeters::startticking() {
+    tmrtick_.start();
+}
+
+void JackpotMeters::stopticking() {
+    tmrtick_.stop();
 }
 
 void JackpotMeters::growjackpots() {

@@ -5,6 +5,7 @@
 #include "engine/layout.h"
 #include "engine/line_shapes.h"
 #include "engine/paylines.h"
+#include "machine/wild_wave.h"
 
 namespace tornel::machine {
 
@@ -33,20 +34,29 @@ void drawsegments(const MainWindow& w, int line, bool shown) {
     }
 }
 
-LineFlash::LineFlash(Context& c) : c_(c) {
-    c_.w.tmrlineflash.onTick = [this] { tmrlineflash(); };
+LineFlash::LineFlash(Context& c, WildWave& wildwave)
+    : c_(c), wildwave_(wildwave), tmrlineflash_(c.ui.createTimer("tmrlineflash", 100)) {
+    tmrlineflash_.onTick = [this] { tmrlineflash(); };
+}
+
+void LineFlash::start() {
+    tmrlineflash_.start();
+}
+
+void LineFlash::stop() {
+    tmrlineflash_.stop();
 }
 
 void LineFlash::tmrlineflash() {
     auto& s = c_.s;
     auto& w = c_.w;
     auto& f = s.flash;
-    if (s.free.freespinmode != 0) w.Timer4.start();
+    if (s.free.freespinmode != 0) wildwave_.start();
     bool anyPaid = false;
     for (int line = 1; line <= s.bet.linesplayed; ++line)
         if (s.spin.linewon[line] >= 1) anyPaid = true;
     if (!anyPaid) {
-        w.tmrlineflash.stop();
+        tmrlineflash_.stop();
         return;
     }
     ++f.flashdwell;
@@ -64,7 +74,7 @@ void LineFlash::tmrlineflash() {
 
     c_.ui.doevents();
     // The blink stays up until the next tick; the other clocks run on meanwhile.
-    w.tmrlineflash.holdNextTick(kTickHold);
+    tmrlineflash_.holdNextTick(kTickHold);
 }
 
 bool LineFlash::chooseline() {

@@ -10,9 +10,13 @@ namespace tornel::machine {
 // and are shown or hidden as asked; the ones above are hidden.
 void drawsegments(const MainWindow& w, int line, bool shown);
 
+class WildWave;
+
 class LineFlash {
 public:
-    explicit LineFlash(Context& c);
+    LineFlash(Context& c, WildWave& wildwave);
+    void start();
+    void stop();
     // One tick of `tmrlineflash`: the next step of the show, or its end when nothing paid.
     void tmrlineflash();
 
@@ -23,6 +27,8 @@ private:
     void blinkrun(int line, bool shown);
 
     Context& c_;
+    WildWave& wildwave_;
+    toolkit::Timer& tmrlineflash_;
 };
 
 }  // namespace tornel::machine

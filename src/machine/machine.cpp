@@ -6,24 +6,31 @@ Machine::Machine(toolkit::Ui& ui)
     : c(ui),
       meters(c),
       record(c, credit, meters),
-      credit(c, record),
+      credit(c, record, lineflash),
       display(c),
-      gamble(c, credit, record),
-      jackpot(c, credit, meters, record),
-      takewin(c, credit, record, gamble),
-      exit(c, record, display, gamble, takewin),
-      reels(c, credit),
+      gamble(c, credit, record, presentation),
+      jackpot(c, credit, meters, record, presentation, autoplay),
+      takewin(c, credit, record, gamble, lineflash, wildwave, autoplay),
+      exit(c, record, display, gamble, takewin, presentation),
+      reels(c, credit, wildwave, lineflash),
       counter(c, credit),
-      scatters(c, credit, record, takewin),
-      freespins(c, record),
-      endofspin(c, reels, meters, record, freespins, scatters, jackpot),
-      outcome(c, endofspin, exit.endedFlag()),
-      spinstart(c, credit, outcome),
-      lineflash(c),
-      viewer(c),
+      wildwave(c),
+      scatters(c, credit, record, takewin, counter, autoplay),
+      freespins(c, record, wildwave, scatters, lineflash, counter, autoplay),
+      endofspin(c, reels, meters, record, freespins, scatters, jackpot, lineflash, wildwave,
+                counter),
+      outcome(c, endofspin, presentation, meters, freespins, exit.endedFlag()),
+      spinstart(c, credit, outcome, presentation),
+      lineflash(c, wildwave),
+      viewer(c, presentation),
       autoplay(c, spinstart),
-      respin(c),
+      presentation(lineflash, scatters, wildwave, counter, autoplay),
       menu(c) {
+    // Each feature creates its own timers; of two due at the same moment, the first here ticks
+    // first, as the game has always had them.
+    c.ui.orderTimers({"tmrshowbuttons", "tmrcoins", "tmrtick", "tmrautospin", "Timerrespin",
+                      "tmrlineflash", "Timerscatters", "tmrfrees", "Timerwincounter", "Timer4",
+                      "tmrbell", "tmrdecidejackpot", "tmrshowjackpot"});
     autoplay.takewin = [this] { takewin.takewin(); };
     autoplay.offertakewin = [this] { takewin.offertakewin(); };
 }
@@ -32,7 +39,7 @@ void Machine::load() {
     auto& w = c.w;
     w.tornel.move(0, 0);
     c.ui.showWindow(w.tornel);
-    w.tmrshowbuttons.start();
+    spinstart.startbuttonrefresh();
     c.ui.doevents();  // the window is drawn before the sounds and the record are loaded
 
     c.sounds.loadsoundbank();

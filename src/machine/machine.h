@@ -15,12 +15,13 @@
 #include "machine/menu_opening.h"
 #include "machine/outcome_chain.h"
 #include "machine/payline_viewer.h"
+#include "machine/presentation.h"
 #include "machine/record_store.h"
 #include "machine/reel_animation.h"
-#include "machine/respin.h"
 #include "machine/scatters.h"
 #include "machine/spin_start.h"
 #include "machine/take_win.h"
+#include "machine/wild_wave.h"
 #include "machine/win_counter.h"
 
 namespace tornel::machine {
@@ -51,6 +52,7 @@ public:
     Exit exit;
     ReelAnimation reels;
     WinCounter counter;
+    WildWave wildwave;
     Scatters scatters;
     FreeSpins freespins;
     EndOfSpin endofspin;
@@ -59,7 +61,7 @@ public:
     LineFlash lineflash;
     PaylineViewer viewer;
     Autoplay autoplay;
-    Respin respin;
+    Presentation presentation;
     MenuOpening menu;
 };
 

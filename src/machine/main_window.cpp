@@ -103,20 +103,7 @@ constexpr std::array kPanelButtons{
 }  // namespace
 
 MainWindow::MainWindow(toolkit::Ui& ui)
-    : tornel(ui.createWindow("tornel", engine::kWindowWidth, engine::kWindowHeight)),
-      tmrshowbuttons(ui.createTimer("tmrshowbuttons", 200)),
-      tmrcoins(ui.createTimer("tmrcoins", 100)),
-      tmrtick(ui.createTimer("tmrtick", 100)),
-      tmrautospin(ui.createTimer("tmrautospin", 400)),
-      Timerrespin(ui.createTimer("Timerrespin", 200)),
-      tmrlineflash(ui.createTimer("tmrlineflash", 100)),
-      Timerscatters(ui.createTimer("Timerscatters", 100)),
-      tmrfrees(ui.createTimer("tmrfrees", 100)),
-      Timerwincounter(ui.createTimer("Timerwincounter", 50)),
-      Timer4(ui.createTimer("Timer4", 20)),
-      tmrbell(ui.createTimer("tmrbell", 100)),
-      tmrdecidejackpot(ui.createTimer("tmrdecidejackpot", 100)),
-      tmrshowjackpot(ui.createTimer("tmrshowjackpot", 100)) {
+    : tornel(ui.createWindow("tornel", engine::kWindowWidth, engine::kWindowHeight)) {
     buildControls();
     buildFeatureControls(ui);
 }

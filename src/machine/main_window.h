@@ -1,5 +1,6 @@
-// The main window `tornel`: its controls and timers as handles named as the game names them
-// (built once; the handles stay valid as long as the window).
+// The main window `tornel`: its controls as handles named as the game names them (built once;
+// the handles stay valid as long as the window). Its timers belong to the features that drive
+// them.
 #pragma once
 
 #include <array>
@@ -38,9 +39,6 @@ private:
     std::array<toolkit::Control*, N + 1> c_{};
 };
 
-// A timer of the window, created stopped with its interval.
-using Tmr = toolkit::Timer&;
-
 struct MainWindow {
     explicit MainWindow(toolkit::Ui& ui);
 
@@ -75,10 +73,6 @@ struct MainWindow {
     Ctl takewin, Btnreturn2game;
     Ctl ctlfrees1, ctrlfreesleft1, spinsleft, freespinscompleted1;
     Ctl multiplyer, lblbet, lblmultiplyer, lbltotalxby;
-
-    // The window's timers, created in this order: of two due at once, the first ticks first.
-    Tmr tmrshowbuttons, tmrcoins, tmrtick, tmrautospin, Timerrespin, tmrlineflash, Timerscatters,
-        tmrfrees, Timerwincounter, Timer4, tmrbell, tmrdecidejackpot, tmrshowjackpot;
 
 private:
     void buildControls();

@@ -6,11 +6,20 @@
 #include "engine/layout.h"
 #include "engine/paylines.h"
 #include "machine/end_of_spin.h"
+#include "machine/free_spins.h"
+#include "machine/jackpot_meters.h"
+#include "machine/presentation.h"
 
 namespace tornel::machine {
 
-OutcomeChain::OutcomeChain(Context& c, EndOfSpin& end, const bool& ended)
-    : c_(c), end_(end), ended_(ended) {}
+OutcomeChain::OutcomeChain(Context& c, EndOfSpin& end, Presentation& presentation,
+                           JackpotMeters& meters, FreeSpins& freespins, const bool& ended)
+    : c_(c),
+      end_(end),
+      presentation_(presentation),
+      meters_(meters),
+      freespins_(freespins),
+      ended_(ended) {}
 
 void OutcomeChain::choosereel1() {
     auto& s = c_.s;
@@ -38,12 +47,11 @@ void OutcomeChain::spinreset() {
     auto& w = c_.w;
     w.doublebutton->setEnabled(false);
     w.pannomoney->setVisible(false);
-    w.tmrlineflash.stop();
-    w.Timerscatters.stop();
-    w.tmrtick.stop();
+    presentation_.stoppresenting();
+    meters_.stopticking();
     c_.s.scatter.morphframe = 0;
     for (int line = 1; line <= engine::kLines; ++line) w.lin(line).setVisible(true);
-    w.Timerrespin.stop();
+    freespins_.restover();
     for (int i = 1; i <= 6; ++i) w.Lineflash(i).setVisible(false);
     w.lin(26).setVisible(true);  // line 1's second marker, which its flash may have left hidden
     c_.ui.doevents();

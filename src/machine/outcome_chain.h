@@ -8,10 +8,14 @@
 namespace tornel::machine {
 
 class EndOfSpin;
+class FreeSpins;
+class JackpotMeters;
+class Presentation;
 
 class OutcomeChain {
 public:
-    OutcomeChain(Context& c, EndOfSpin& end, const bool& ended);
+    OutcomeChain(Context& c, EndOfSpin& end, Presentation& presentation, JackpotMeters& meters,
+                 FreeSpins& freespins, const bool& ended);
     void choosereel1();
     void spinreset();
     // Every cell overlay back to the plain cell, hidden.
@@ -20,6 +24,9 @@ public:
 private:
     Context& c_;
     EndOfSpin& end_;
+    Presentation& presentation_;
+    JackpotMeters& meters_;
+    FreeSpins& freespins_;
     const bool& ended_;
 };
 

@@ -4,10 +4,12 @@
 
 #include "engine/line_shapes.h"
 #include "machine/line_flash.h"
+#include "machine/presentation.h"
 
 namespace tornel::machine {
 
-PaylineViewer::PaylineViewer(Context& c) : c_(c) {
+PaylineViewer::PaylineViewer(Context& c, Presentation& presentation)
+    : c_(c), presentation_(presentation) {
     for (int n = 1; n <= c_.w.lin.size(); ++n)
         c_.w.lin(n).onMouseMove = [this, n](const toolkit::MouseArgs&) { drawline(n); };
 }
@@ -20,8 +22,9 @@ void PaylineViewer::viewpaylines() {
     auto& w = c_.w;
     c_.sounds.play(Sound::menuButton);
     w.takewin->setVisible(false);
-    w.tmrlineflash.stop();
-    w.tmrautospin.stop();
+    // Nothing of the last spin draws over the view (the waving wilds of a series just ended
+    // included); a win still counting up goes on to the credit.
+    presentation_.stoppresenting({.autoplay = true, .counter = false});
     for (int k = 1; k <= 6; ++k) w.Lineflash(k).setVisible(false);
     c_.ui.doevents();
 
@@ -34,10 +37,6 @@ void PaylineViewer::viewpaylines() {
         w.lin(n).setVisible(true);
     }
     c_.ui.doevents();
-    // A tick that came during the events above must not draw over the view.
-    w.tmrlineflash.stop();
-    w.Timerscatters.stop();
-    w.Timer4.stop();  // the waving wilds of a series just ended would show over the view
     for (int cell = 1; cell <= 15; ++cell) w.flasher(cell).setVisible(false);
     w.tornel.setKeyPreview(false);  // the space bar spins nothing while the reels are away
 

@@ -6,9 +6,11 @@
 
 namespace tornel::machine {
 
+class Presentation;
+
 class PaylineViewer {
 public:
-    explicit PaylineViewer(Context& c);
+    PaylineViewer(Context& c, Presentation& presentation);
     // Enters the view (the menu's view-paylines button).
     void viewpaylines();
     // The mouse over marker n, 1 to 26: draws its line; it stays until another is drawn.
@@ -16,6 +18,7 @@ public:
 
 private:
     Context& c_;
+    Presentation& presentation_;
 };
 
 }  // namespace tornel::machine

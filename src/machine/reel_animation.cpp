@@ -5,6 +5,8 @@
 
 #include "engine/layout.h"
 #include "machine/credit.h"
+#include "machine/line_flash.h"
+#include "machine/wild_wave.h"
 
 namespace tornel::machine {
 
@@ -44,7 +46,9 @@ struct Settler {
 
 }  // namespace
 
-ReelAnimation::ReelAnimation(Context& c, CreditAndBets& credit) : c_(c), credit_(credit) {}
+ReelAnimation::ReelAnimation(Context& c, CreditAndBets& credit, WildWave& wildwave,
+                             LineFlash& lineflash)
+    : c_(c), credit_(credit), wildwave_(wildwave), lineflash_(lineflash) {}
 
 void ReelAnimation::tracereels(const std::array<toolkit::Control*, 6>& strips) {
     std::array<int, 5> stops{}, tops{};
@@ -103,7 +107,7 @@ void ReelAnimation::spinreels() {
 
 void ReelAnimation::spinfreereels() {
     auto& w = c_.w;
-    w.Timer4.start();
+    wildwave_.start();
     for (int cell = 4; cell <= 12; ++cell) w.flasher(cell).setVisible(false);
     std::array<toolkit::Control*, 6> reel{};
     reel[1] = &w.reel(1);
@@ -143,7 +147,7 @@ void ReelAnimation::spinfreereels() {
             });
     }
     tracereels(reel);
-    w.tmrlineflash.start();
+    lineflash_.start();
 }
 
 }  // namespace tornel::machine

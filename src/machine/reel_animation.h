@@ -9,10 +9,12 @@
 namespace tornel::machine {
 
 class CreditAndBets;
+class LineFlash;
+class WildWave;
 
 class ReelAnimation {
 public:
-    ReelAnimation(Context& c, CreditAndBets& credit);
+    ReelAnimation(Context& c, CreditAndBets& credit, WildWave& wildwave, LineFlash& lineflash);
     void spinreels();
     void spinfreereels();
 
@@ -20,6 +22,8 @@ private:
     void tracereels(const std::array<toolkit::Control*, 6>& strips);
     Context& c_;
     CreditAndBets& credit_;
+    WildWave& wildwave_;
+    LineFlash& lineflash_;
 };
 
 }  // namespace tornel::machine

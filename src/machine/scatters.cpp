@@ -5,10 +5,12 @@
 #include <array>
 
 #include "engine/features.h"
+#include "machine/autoplay.h"
 #include "machine/credit.h"
 #include "machine/money.h"
 #include "machine/record_store.h"
 #include "machine/take_win.h"
+#include "machine/win_counter.h"
 
 namespace tornel::machine {
 
@@ -27,20 +29,35 @@ int ballOf(int multiplier) {
 }
 }  // namespace
 
-Scatters::Scatters(Context& c, CreditAndBets& credit, RecordStore& record, TakeWin& takewin)
-    : c_(c), credit_(credit), record_(record), takewin_(takewin) {
-    c_.w.Timerscatters.onTick = [this] { timerscatters(); };
+Scatters::Scatters(Context& c, CreditAndBets& credit, RecordStore& record, TakeWin& takewin,
+                   WinCounter& counter, Autoplay& autoplay)
+    : c_(c),
+      credit_(credit),
+      record_(record),
+      takewin_(takewin),
+      counter_(counter),
+      autoplay_(autoplay),
+      Timerscatters_(c.ui.createTimer("Timerscatters", 100)) {
+    Timerscatters_.onTick = [this] { timerscatters(); };
+}
+
+void Scatters::startmaps() {
+    Timerscatters_.start();
+}
+
+void Scatters::stopmaps() {
+    Timerscatters_.stop();
 }
 
 void Scatters::multiplystart() {
     auto& s = c_.s;
     auto& w = c_.w;
     c_.sounds.play(Sound::featureTriggered);
-    w.Timerwincounter.stop();
+    counter_.stop();
     w.ctrlfreesleft1->setVisible(false);
     w.spinsleft->setVisible(false);
     w.panfreespin->setVisible(false);
-    w.tmrautospin.stop();
+    autoplay_.hold();
     w.showthiswin(s.spin.spinwin);
     // The bet is taken and the win shown: both are on disk before the feature plays out.
     s.waitingwin = s.spin.spinwin;
@@ -93,7 +110,7 @@ void Scatters::featureend() {
     auto& s = c_.s;
     auto& w = c_.w;
     auto& f = s.scatter;
-    w.Timerscatters.stop();
+    Timerscatters_.stop();
     w.multiplyer->setVisible(true);
     c_.sounds.play(Sound::ballStops);
     for (const Ctl* l : {&w.lblbet, &w.lblmultiplyer, &w.lbltotalxby}) (*l)->setVisible(true);

@@ -5,13 +5,19 @@
 
 namespace tornel::machine {
 
+class Autoplay;
 class CreditAndBets;
 class RecordStore;
 class TakeWin;
+class WinCounter;
 
 class Scatters {
 public:
-    Scatters(Context& c, CreditAndBets& credit, RecordStore& record, TakeWin& takewin);
+    Scatters(Context& c, CreditAndBets& credit, RecordStore& record, TakeWin& takewin,
+             WinCounter& counter, Autoplay& autoplay);
+    // The maps shown hop (`Timerscatters`), and turn into multipliers when they start the board.
+    void startmaps();
+    void stopmaps();
     // Three or more maps: the screen is readied for the feature and the spin waits for it.
     void multiplystart();
     // Tick of `Timerscatters`: the maps hop, then turn into their multipliers reel by reel.
@@ -25,6 +31,9 @@ private:
     CreditAndBets& credit_;
     RecordStore& record_;
     TakeWin& takewin_;
+    WinCounter& counter_;
+    Autoplay& autoplay_;
+    toolkit::Timer& Timerscatters_;
 };
 
 }  // namespace tornel::machine

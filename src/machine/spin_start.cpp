@@ -5,6 +5,7 @@
 #include "engine/paylines.h"
 #include "machine/credit.h"
 #include "machine/outcome_chain.h"
+#include "machine/presentation.h"
 
 namespace tornel::machine {
 
@@ -15,14 +16,19 @@ void enableAll(const CtlArray<N>& controls, bool on) {
 }
 }  // namespace
 
-SpinStart::SpinStart(Context& c, CreditAndBets& credit, OutcomeChain& outcome)
-    : c_(c), credit_(credit), outcome_(outcome) {
+SpinStart::SpinStart(Context& c, CreditAndBets& credit, OutcomeChain& outcome,
+                     Presentation& presentation)
+    : c_(c),
+      credit_(credit),
+      outcome_(outcome),
+      presentation_(presentation),
+      tmrshowbuttons_(c.ui.createTimer("tmrshowbuttons", 200)) {
     auto& w = c_.w;
     for (int i = 1; i <= 6; ++i) {
         w.pplay(i).onMouseDown = [this, i](const toolkit::MouseArgs&) { pplaymousedown(i); };
         w.play(i).onClick = [this, i] { play(i); };
     }
-    w.tmrshowbuttons.onTick = [this] { tmrshowbuttons(); };
+    tmrshowbuttons_.onTick = [this] { tmrshowbuttons(); };
     w.tornel.onKeyPress = [this](int& key) { keypress(key); };
 }
 
@@ -92,9 +98,7 @@ void SpinStart::play(int index) {
     enableAll(w.payline, false);
     w.btnoptions->setEnabled(false);
     w.notes->setEnabled(false);
-    w.tmrlineflash.stop();
-    w.Timerscatters.stop();
-    w.Timer4.stop();
+    presentation_.stoppresenting();
     w.doublebutton->setEnabled(false);
 
     if (!freespin) {
@@ -102,7 +106,6 @@ void SpinStart::play(int index) {
         w.lblwin->setCaption(" ");
         w.lbllast->setCaption(std::to_string(credit_.totalbet()));
         credit_.showcredit();
-        w.Timerwincounter.stop();
     }
     s.spin.outcome.scattercell.fill(0);
     s.spin.linekind.fill(0);
@@ -143,6 +146,10 @@ void SpinStart::keypress(int& key) {
     s.play.keycount = 0;
     w.autoplayon->setEnabled(true);
     w.tornel.setKeyPreview(false);
+}
+
+void SpinStart::startbuttonrefresh() {
+    tmrshowbuttons_.start();
 }
 
 void SpinStart::tmrshowbuttons() {

@@ -9,13 +9,17 @@ namespace tornel::machine {
 
 class CreditAndBets;
 class OutcomeChain;
+class Presentation;
 
 class SpinStart {
 public:
-    SpinStart(Context& c, CreditAndBets& credit, OutcomeChain& outcome);
+    SpinStart(Context& c, CreditAndBets& credit, OutcomeChain& outcome, Presentation& presentation);
     void pplaymousedown(int index);
     void play(int index);
     void keypress(int& key);
+    // From the window's showing on, `tmrshowbuttons` undoes the pressed look of a button whose
+    // release never came.
+    void startbuttonrefresh();
     void tmrshowbuttons();
     // True while a spin started here runs: from the credit check to the settled spin.
     bool running() const { return running_; }
@@ -25,6 +29,8 @@ private:
     Context& c_;
     CreditAndBets& credit_;
     OutcomeChain& outcome_;
+    Presentation& presentation_;
+    toolkit::Timer& tmrshowbuttons_;
 };
 
 }  // namespace tornel::machine

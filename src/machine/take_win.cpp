@@ -5,15 +5,25 @@
 #include <cstdio>
 
 #include "engine/paylines.h"
+#include "machine/autoplay.h"
 #include "machine/credit.h"
 #include "machine/gamble.h"
+#include "machine/line_flash.h"
 #include "machine/money.h"
 #include "machine/record_store.h"
+#include "machine/wild_wave.h"
 
 namespace tornel::machine {
 
-TakeWin::TakeWin(Context& c, CreditAndBets& credit, RecordStore& record, Gamble& gamble)
-    : c_(c), credit_(credit), record_(record), gamble_(gamble) {
+TakeWin::TakeWin(Context& c, CreditAndBets& credit, RecordStore& record, Gamble& gamble,
+                 LineFlash& lineflash, WildWave& wildwave, Autoplay& autoplay)
+    : c_(c),
+      credit_(credit),
+      record_(record),
+      gamble_(gamble),
+      lineflash_(lineflash),
+      wildwave_(wildwave),
+      autoplay_(autoplay) {
     c_.w.takewin->onClick = [this] { takewin(); };
     c_.w.Btnreturn2game->onClick = [this] { returntogame(); };
 }
@@ -56,7 +66,7 @@ void TakeWin::takewin() {
         w.pplay(i).setEnabled(true);
     }
     for (int i = 1; i <= 5; ++i) w.payline(i).setEnabled(true);
-    w.tmrlineflash.stop();
+    lineflash_.stop();
     // The reels keep showing the last free spin: its free strips stay until the next paid spin
     // puts the normal ones back, so the lines of that spin still flash over their symbols.
     c_.ui.doevents();
@@ -73,7 +83,7 @@ void TakeWin::takewin() {
     w.doublebutton->setEnabled(true);
     w.takewin->setEnabled(false);
     w.takewin->setVisible(false);
-    w.Timer4.stop();
+    wildwave_.stop();
 
     if (s.play.autoplaymode > 0) {
         w.btnoptions->setEnabled(false);
@@ -85,7 +95,7 @@ void TakeWin::takewin() {
     w.coinsin->setVisible(true);
     w.coinsin->setEnabled(true);
     w.notes->setEnabled(true);
-    w.tmrautospin.stop();
+    autoplay_.hold();
     w.doublebutton->setVisible(true);
     w.doublebutton->setEnabled(true);
     w.tornel.setKeyPreview(true);
@@ -93,8 +103,8 @@ void TakeWin::takewin() {
 
 void TakeWin::returntogame() {
     auto& w = c_.w;
-    w.tmrlineflash.start();
-    if (c_.s.play.autoplaymode > 0) w.tmrautospin.start();
+    lineflash_.start();
+    autoplay_.resume();
     for (int i = 1; i <= 6; ++i) w.Lineflash(i).setVisible(false);
     // The reel windows come back with the strips they held: the free strips after a free spin.
     for (const Ctl* p : {&w.Picture1, &w.Picture2, &w.Picture3, &w.Picture4, &w.Picture5})

@@ -6,13 +6,17 @@
 
 namespace tornel::machine {
 
+class Autoplay;
 class CreditAndBets;
 class Gamble;
+class LineFlash;
 class RecordStore;
+class WildWave;
 
 class TakeWin {
 public:
-    TakeWin(Context& c, CreditAndBets& credit, RecordStore& record, Gamble& gamble);
+    TakeWin(Context& c, CreditAndBets& credit, RecordStore& record, Gamble& gamble,
+            LineFlash& lineflash, WildWave& wildwave, Autoplay& autoplay);
     // Click of `takewin`: the series total into the credit and handed to the gamble, the reels
     // back to normal play.
     void takewin();
@@ -37,6 +41,9 @@ private:
     CreditAndBets& credit_;
     RecordStore& record_;
     Gamble& gamble_;
+    LineFlash& lineflash_;
+    WildWave& wildwave_;
+    Autoplay& autoplay_;
 };
 
 }  // namespace tornel::machine

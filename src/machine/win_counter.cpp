@@ -1,4 +1,4 @@
-// The win counter that rolls the win up on the meters, and the wild flags' animation.
+// The win counter that rolls the win up on the meters.
 #include "machine/win_counter.h"
 
 #include <array>
@@ -29,8 +29,6 @@ constexpr std::array<CounterStep, 11> kCounterSteps{{
     {1500, 200},
 }};
 constexpr std::int16_t kLargestStep = 500;
-
-constexpr int kFirstWildFrame = 13, kLastWildFrame = 20;
 }  // namespace
 
 std::int16_t counterstepof(std::int32_t shown) {
@@ -39,9 +37,17 @@ std::int16_t counterstepof(std::int32_t shown) {
     return kLargestStep;
 }
 
-WinCounter::WinCounter(Context& c, CreditAndBets& credit) : c_(c), credit_(credit) {
-    c_.w.Timerwincounter.onTick = [this] { timerwincounter(); };
-    c_.w.Timer4.onTick = [this] { timer4(); };
+WinCounter::WinCounter(Context& c, CreditAndBets& credit)
+    : c_(c), credit_(credit), Timerwincounter_(c.ui.createTimer("Timerwincounter", 50)) {
+    Timerwincounter_.onTick = [this] { timerwincounter(); };
+}
+
+void WinCounter::start() {
+    Timerwincounter_.start();
+}
+
+void WinCounter::stop() {
+    Timerwincounter_.stop();
 }
 
 void WinCounter::timerwincounter() {
@@ -50,18 +56,16 @@ void WinCounter::timerwincounter() {
     const std::int32_t win = c_.s.spin.spinwin;
     c_.ui.doevents();
     if (c_.s.free.freespinmode != 0) {
-        // During a series nothing rolls: the total and this spin's win show at once, and the
-        // next free spin is queued.
+        // During a series nothing rolls: the total and this spin's win show at once.
         const std::int32_t total = c_.s.free.freespintotal;
         w.LABWIN->setCaption(std::to_string(total));
         w.lblwin->setCaption(moneytext(total));
-        w.Timerwincounter.stop();
+        Timerwincounter_.stop();
         w.Lblcurrentwin->setCaption(std::to_string(win));
         n.countershown = 0;
         n.counterstep = 0;
         w.takewin->setEnabled(false);
         c_.ui.doevents();
-        w.Timerrespin.start();
         return;
     }
     if (c_.s.winroll == 0) n.countershown = win;
@@ -75,27 +79,8 @@ void WinCounter::timerwincounter() {
     w.LABWIN->setCaption(std::to_string(win));
     w.lblwin->setCaption(moneytext(win));
     credit_.showcredit();
-    w.Timerwincounter.stop();
+    Timerwincounter_.stop();
     n.countershown = 0;
-}
-
-void WinCounter::timer4() {
-    auto& n = c_.s.counter;
-    ++n.wildframe;
-    if (n.wildframe > kLastWildFrame || n.wildframe < kFirstWildFrame)
-        n.wildframe = kFirstWildFrame;
-    const toolkit::PictureRef flag{"ImageList1", n.wildframe};
-    if (c_.s.free.freespins >= 1) {
-        // During a series the whole of reels 1 and 5 waves as wild.
-        for (int cell : {1, 2, 3, 13, 14, 15}) {
-            c_.w.flasher(cell).setPicture(flag);
-            c_.w.flasher(cell).setVisible(true);
-        }
-        return;
-    }
-    const auto& o = c_.s.spin.outcome;
-    if (int cell = o.wildcell[1]; cell >= 1 && cell <= 3) c_.w.flasher(cell).setPicture(flag);
-    if (int cell = o.wildcell[5]; cell >= 13 && cell <= 15) c_.w.flasher(cell).setPicture(flag);
 }
 
 }  // namespace tornel::machine

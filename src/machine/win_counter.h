@@ -1,4 +1,4 @@
-// The win counter and the wild animation.
+// The win counter.
 #pragma once
 
 #include <cstdint>
@@ -12,12 +12,15 @@ class CreditAndBets;
 class WinCounter {
 public:
     WinCounter(Context& c, CreditAndBets& credit);
+    // The win rolls up on the meters (during a series it shows at once).
+    void start();
+    void stop();
     void timerwincounter();
-    void timer4();
 
 private:
     Context& c_;
     CreditAndBets& credit_;
+    toolkit::Timer& Timerwincounter_;
 };
 
 // The win counter's next step for the amount it shows.

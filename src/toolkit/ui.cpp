@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <stdexcept>
 #include <utility>
 
 #include "toolkit/clock.h"
@@ -96,6 +97,19 @@ Window* Ui::findWindow(const std::string& name) const {
 Timer& Ui::createTimer(const std::string& name, int interval) {
     timers_.push_back(std::make_unique<Timer>(*this, name, interval));
     return *timers_.back();
+}
+
+void Ui::orderTimers(std::initializer_list<std::string_view> names) {
+    auto rank = [&](const std::unique_ptr<Timer>& t) {
+        auto at = std::find(names.begin(), names.end(), t->name());
+        return static_cast<std::size_t>(at - names.begin());
+    };
+    for (std::string_view name : names)
+        if (std::none_of(timers_.begin(), timers_.end(),
+                         [&](const auto& t) { return t->name() == name; }))
+            throw std::invalid_argument("no timer " + std::string(name) + " to order");
+    std::stable_sort(timers_.begin(), timers_.end(),
+                     [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
 }
 
 Timer* Ui::findTimer(const std::string& name) const {

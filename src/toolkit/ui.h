@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/platform.h"
@@ -46,7 +48,11 @@ public:
     Window* activeWindow() const;
     const std::vector<std::unique_ptr<Window>>& windows() const { return windows_; }
 
+    // Of two timers due at the same moment, the one created first ticks first.
     Timer& createTimer(const std::string& name, int interval);
+    // Puts the named timers first in that order, as given, before the loop runs: for timers
+    // created by several owners whose ticks must keep an order of their own.
+    void orderTimers(std::initializer_list<std::string_view> names);
     Timer* findTimer(const std::string& name) const;
     const std::vector<std::unique_ptr<Timer>>& timers() const { return timers_; }
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "support/fake_platform.h"
@@ -28,6 +30,22 @@ TEST_F(EventLoopTest, TimerTicksAtItsIntervalOnlyWhileEnabled) {
     t.stop();
     ui.runFor(500);
     EXPECT_EQ(ticks.size(), 3u);
+}
+
+TEST_F(EventLoopTest, TimersDueTogetherTickInCreationOrderUnlessOrdered) {
+    std::vector<std::string> ticks;
+    for (const char* name : {"late", "other", "early"}) {
+        Timer& t = ui.createTimer(name, 100);
+        t.onTick = [&ticks, name] { ticks.emplace_back(name); };
+        t.start();
+    }
+    ui.runFor(100);
+    EXPECT_EQ(ticks, (std::vector<std::string>{"late", "other", "early"}));
+    ui.orderTimers({"early", "late"});
+    ticks.clear();
+    ui.runFor(100);
+    EXPECT_EQ(ticks, (std::vector<std::string>{"early", "late", "other"}));
+    EXPECT_THROW(ui.orderTimers({"missing"}), std::invalid_argument);
 }
 
 TEST_F(EventLoopTest, IntervalChangedInsideATickCountsFromTheNextTick) {
