@@ -24,7 +24,9 @@ constexpr int kBannerTicks = 20;  // the award banner blinks for 2 s
 constexpr int kBlinkCycle = 3;    // 200 ms on, 200 ms off
 constexpr std::int16_t kSeriesEndPause = 40;
 constexpr std::int16_t kAutoplayOn = 10;
-constexpr std::int16_t kRestTicks = 25;  // tenths of a second between two free spins
+// Each free spin comes on the first beat of `Timerrespin` (200 ms) once the last one has rested
+// 2.5 s from its settling: the 13th, 2.6 s after it.
+constexpr std::int16_t kRestBeats = 13;
 }  // namespace
 
 FreeSpins::FreeSpins(Context& c, RecordStore& record, WildWave& wildwave, Scatters& scatters,
@@ -53,16 +55,17 @@ void FreeSpins::freespinstart() {
     if (o.scattercount > 1) scatters_.startmaps();
     autoplay_.hold();
     c_.ui.doevents();
-    Timerrespin_.stop();
     c_.sounds.play(Sound::freeSpinsAwarded);
     c_.ui.pause(kAwardPause);
 
     o.scattercount = 0;
     s.free.freespins = engine::kFreeSpins;
     s.free.freespinmode = -1;
-    s.free.freespintotal = engine::addCapped(s.free.freespintotal, s.spin.spinwin);
+    // The series starts at twice the entering win: the spin's own, and the series paying it a
+    // second time. This spin's bookkeeping adds nothing more.
+    s.free.freespintotal = engine::addCapped(s.spin.spinwin, s.spin.spinwin);
     c_.ledger().countSeries();
-    c_.ledger().countWon(s.spin.spinwin);  // the series pays the entering win a second time
+    c_.ledger().countWon(s.spin.spinwin);  // the second time
     c_.ui.doevents();
     counter_.stop();
 
@@ -86,7 +89,6 @@ void FreeSpins::freespinstart() {
         w.flasher(cell).setPicture({"ImageList1", 12});
     }
     c_.ui.doevents();
-    Timerrespin_.start();
     c_.sounds.playLooped(Sound::freeSpinMusic);
 }
 
@@ -112,15 +114,14 @@ void FreeSpins::freespinbookkeeping() {
     auto& f = s.free;
     auto& w = c_.w;
     w.Lblcurrentwin->setCaption(std::to_string(s.spin.spinwin));
-    // The entering spin's win goes in a second time here: the series starts at twice it.
-    f.freespintotal = engine::addCapped(f.freespintotal, s.spin.spinwin);
+    // A free spin's win goes into the total; the entering spin's is in it already.
+    if (f.freespinsplayed > 0) f.freespintotal = engine::addCapped(f.freespintotal, s.spin.spinwin);
     w.LABWIN->setCaption(std::to_string(f.freespintotal));
     w.lblwin->setCaption(moneytext(f.freespintotal));
     s.waitingwin = f.freespintotal;
     record_.saverecord();
 
-    if (f.freespinsplayed > 0 && s.spin.outcome.wildreels < 2) {
-        Timerrespin_.start();
+    if (f.freespinsplayed > 0) {
         w.spinsleft->setCaption(std::to_string(f.freespins - f.freespinsplayed - 1));
         w.spinsleft->setVisible(true);
     }
@@ -129,25 +130,24 @@ void FreeSpins::freespinbookkeeping() {
         seriesend();
         return;
     }
+    // The rest before the next free spin counts from this settling.
+    f.restbeats = 0;
+    Timerrespin_.stop();
+    Timerrespin_.start();
     counter_.start();
     s.play.ticks = 0;
 }
 
 void FreeSpins::timerrespin() {
-    auto& s = c_.s;
+    auto& f = c_.s.free;
     auto& w = c_.w;
     c_.ui.doevents();
-    const int index = engine::betIndexOf(s.bet.coinsperline);
-    if (s.play.ticks < kRestTicks) return;
-    w.spinsleft->setCaption(std::to_string(s.free.freespins - s.free.freespinsplayed - 1));
+    if (++f.restbeats < kRestBeats) return;
+    w.spinsleft->setCaption(std::to_string(f.freespins - f.freespinsplayed - 1));
     w.Lblcurrentwin->setCaption("");
-    s.play.ticks = 0;
-    w.play(index).click();
+    // The spin plays within this tick; its settling starts the next rest.
+    w.play(engine::betIndexOf(c_.s.bet.coinsperline)).click();
     w.tornel.setKeyPreview(false);
-}
-
-void FreeSpins::restover() {
-    Timerrespin_.stop();
 }
 
 void FreeSpins::seriesend() {

@@ -25,8 +25,6 @@ public:
     void freespinbookkeeping();
     // Tick of `Timerrespin`: the next free spin once the last one has rested.
     void timerrespin();
-    // The next free spin has started: its rest is over.
-    void restover();
 
 private:
     void seriesend();

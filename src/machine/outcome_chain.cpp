@@ -51,7 +51,6 @@ void OutcomeChain::spinreset() {
     meters_.stopticking();
     c_.s.scatter.morphframe = 0;
     for (int line = 1; line <= engine::kLines; ++line) w.lin(line).setVisible(true);
-    freespins_.restover();
     for (int i = 1; i <= 6; ++i) w.Lineflash(i).setVisible(false);
     w.lin(26).setVisible(true);  // line 1's second marker, which its flash may have left hidden
     c_.ui.doevents();

@@ -52,6 +52,7 @@ struct FreeSpinState {
     std::int16_t freespinsplayed = 0;  // the entering spin counts as the first
     std::int32_t freespintotal = 0;    // the series total, credited by take win
     std::int16_t bannerticks = 0, bannerblink = 0;
+    std::int16_t restbeats = 0;  // beats of `Timerrespin` since the last free spin settled
 };
 
 // The map animation and the multiply-your-bet feature.

@@ -170,8 +170,6 @@ TEST_F(AutoplayTest, RespinPlaysTheNextFreeSpinAfterTheRest) {
     s().free.freespinsplayed = 3;
     ctl("Lblcurrentwin").setCaption("40");
     trace.lines.clear();
-    s().play.ticks = 0;
-    timer("tmrtick").start();
     timer("Timerrespin").start();
     ui->runFor(2400);
     EXPECT_TRUE(traced("reels").empty());
