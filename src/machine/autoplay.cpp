@@ -33,11 +33,6 @@ bool offeredbet(int coins) {
     return engine::kCoinsPerLine[engine::betIndexOf(coins)] == coins;
 }
 
-template <int N>
-void enableAll(const CtlArray<N>& controls) {
-    for (int i = 1; i <= N; ++i) controls(i).setEnabled(true);
-}
-
 }  // namespace
 
 std::string autoplaynoticetext() {
@@ -118,11 +113,7 @@ void Autoplay::autoplayoffmousedown() {
     // A spin under way keeps its buttons until it ends; its spin start gives them back then, as
     // after any spin without autoplay. Given back now, they could start a second spin inside it.
     if (spinstart_.running()) return;
-    enableAll(w.pplay);
-    enableAll(w.payline);
-    w.btnoptions->setEnabled(true);
-    w.coinsin->setEnabled(true);
-    w.notes->setEnabled(true);
+    w.givebuttonsback({.options = true});
 }
 
 void Autoplay::tmrautospin() {

@@ -372,12 +372,7 @@ void Gamble::takeatrisk() {
 
 void Gamble::backtoplay() {
     auto& w = c_.w;
-    for (int i = 1; i <= 5; ++i) w.payline(i).setEnabled(true);
-    for (int i = 1; i <= 6; ++i) {
-        w.play(i).setEnabled(true);
-        w.pplay(i).setEnabled(true);
-    }
-    w.coinsin->setEnabled(true);
+    w.givebuttonsback({.spincommands = true});
     w.tornel.setFocus(nullptr);
     w.tornel.setKeyPreview(true);
 }

@@ -279,6 +279,17 @@ void MainWindow::buildButtonPanel() {
     }
 }
 
+void MainWindow::givebuttonsback(PanelBack extra) {
+    for (int i = 1; i <= pplay.size(); ++i) {
+        if (extra.spincommands) play(i).setEnabled(true);
+        pplay(i).setEnabled(true);
+    }
+    for (int i = 1; i <= payline.size(); ++i) payline(i).setEnabled(true);
+    coinsin->setEnabled(true);
+    notes->setEnabled(true);
+    if (extra.options) btnoptions->setEnabled(true);
+}
+
 void MainWindow::showthiswin(std::int32_t win) {
     LABLASTBET->setVisible(false);
     lbllast->setVisible(false);

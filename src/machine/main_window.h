@@ -67,6 +67,15 @@ struct MainWindow {
     CtlArray<6> pplay;
     CtlArray<6> play;  // the hidden spin commands
     Ctl coinsin, notes, autoplayon, autoplayoff, btnoptions, doublebutton, dollar1, halfcoin1;
+    // The button panel given back for play: the bet and line buttons, coins and notes; with
+    // `spincommands` the hidden spin commands too (the gamble takes them away), with `options`
+    // the OPTIONS button too.
+    struct PanelBack {
+        bool spincommands = false;
+        bool options = false;
+    };
+    void givebuttonsback(PanelBack extra);
+    void givebuttonsback() { givebuttonsback(PanelBack{}); }
 
     // The reel features: take win, return to game, the free-spin banners with the number of
     // spins left, and the multiplier board with its three labels.

@@ -11,8 +11,8 @@ namespace tornel::machine {
 
 namespace {
 template <int N>
-void enableAll(const CtlArray<N>& controls, bool on) {
-    for (int i = 1; i <= N; ++i) controls(i).setEnabled(on);
+void disableAll(const CtlArray<N>& controls) {
+    for (int i = 1; i <= N; ++i) controls(i).setEnabled(false);
 }
 }  // namespace
 
@@ -82,10 +82,7 @@ void SpinStart::play(int index) {
         if (credit_.totalbet() > credit_.shownbank()) {
             c_.sounds.play(Sound::betRefused);
             w.pannomoney->setVisible(true);
-            w.coinsin->setEnabled(true);
-            w.notes->setEnabled(true);
-            enableAll(w.pplay, true);
-            enableAll(w.payline, true);
+            w.givebuttonsback();
             s.play.autoplaymode = 0;
             c_.round.cancel();
             return;
@@ -94,8 +91,8 @@ void SpinStart::play(int index) {
     }
 
     w.coinsin->setEnabled(false);
-    enableAll(w.pplay, false);
-    enableAll(w.payline, false);
+    disableAll(w.pplay);
+    disableAll(w.payline);
     w.btnoptions->setEnabled(false);
     w.notes->setEnabled(false);
     presentation_.stoppresenting();
@@ -120,10 +117,7 @@ void SpinStart::play(int index) {
     // Line 1's right-hand marker stays awake: hovering it draws line 1 during play.
     for (int line = 1; line <= engine::kLines; ++line) w.lin(line).setEnabled(false);
     if (s.play.autoplaymode != 0) return;  // autoplay keeps the buttons disabled
-    enableAll(w.pplay, true);
-    enableAll(w.payline, true);
-    w.coinsin->setEnabled(true);
-    w.notes->setEnabled(true);
+    w.givebuttonsback();
 }
 
 void SpinStart::keypress(int& key) {

@@ -61,11 +61,6 @@ void TakeWin::takewin() {
         w.flasher(cell).setPicture({"ImageList1", 12});
         w.flasher(cell).setVisible(false);
     }
-    for (int i = 1; i <= 6; ++i) {
-        w.play(i).setEnabled(true);
-        w.pplay(i).setEnabled(true);
-    }
-    for (int i = 1; i <= 5; ++i) w.payline(i).setEnabled(true);
     lineflash_.stop();
     // The reels keep showing the last free spin: its free strips stay until the next paid spin
     // puts the normal ones back, so the lines of that spin still flash over their symbols.
@@ -78,8 +73,7 @@ void TakeWin::takewin() {
     w.lbllast->setVisible(true);
     w.LABTHISWIN->setVisible(false);
     w.Lblcurrentwin->setVisible(false);
-    w.notes->setEnabled(true);
-    w.coinsin->setEnabled(true);
+    w.givebuttonsback({.spincommands = true});
     w.doublebutton->setEnabled(true);
     w.takewin->setEnabled(false);
     w.takewin->setVisible(false);
@@ -93,8 +87,6 @@ void TakeWin::takewin() {
     w.btnoptions->setEnabled(true);
     w.autoplayon->setEnabled(true);
     w.coinsin->setVisible(true);
-    w.coinsin->setEnabled(true);
-    w.notes->setEnabled(true);
     autoplay_.hold();
     w.doublebutton->setVisible(true);
     w.doublebutton->setEnabled(true);
