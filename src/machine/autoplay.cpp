@@ -12,8 +12,6 @@ namespace tornel::machine {
 
 namespace {
 
-constexpr std::int16_t kRunning = 10;  // `autoplaymode` while autoplay runs
-
 // Where the notice flag is stored, beside the player records.
 constexpr const char* kNoticeApp = "tornelslot";
 constexpr const char* kNoticeSection = "notice";
@@ -58,7 +56,7 @@ void Autoplay::hold() {
 }
 
 void Autoplay::resume() {
-    if (c_.s.play.autoplaymode > 0) tmrautospin_.start();
+    if (running()) tmrautospin_.start();
 }
 
 void Autoplay::rest(std::int16_t ticks) {
@@ -95,7 +93,7 @@ void Autoplay::autoplayonmousedown() {
     tmrautospin_.start();
     const int coins = c_.s.bet.coinsperline;
     if (!offeredbet(coins)) return;
-    p.autoplaymode = kRunning;
+    p.autoplaymode = AutoplayMode::running;
     w.autoplayoff->setEnabled(true);
     w.play(engine::betIndexOf(coins)).click();
 }
@@ -104,7 +102,7 @@ void Autoplay::autoplayoffmousedown() {
     auto& w = c_.w;
     w.autoplayoff->setVisible(false);
     c_.ui.doevents();
-    c_.s.play.autoplaymode = 0;
+    c_.s.play.autoplaymode = AutoplayMode::off;
     tmrautospin_.stop();
     w.tornel.setKeyPreview(true);
     // Turned off in the rest after a series, before autoplay took its total: the panel is still
@@ -121,7 +119,7 @@ void Autoplay::tmrautospin() {
     // A tick that comes while a spin runs (the spin lets events run) waits for the next beat:
     // pressed now, it would start a spin inside the spin.
     if (spinstart_.running()) return;
-    if (p.autoplaymode <= 0 || p.ticks < p.autopause) return;
+    if (!running() || p.ticks < p.autopause) return;
     if (takewin) takewin();
     p.ticks = 0;
     const int index = engine::betIndexOf(c_.s.bet.coinsperline);

@@ -15,6 +15,11 @@ public:
     Autoplay(Context& c, SpinStart& spinstart);
     void autoplayonmousedown();
     void autoplayoffmousedown();
+    // Autoplay is on: it spins by itself and the other functions wait.
+    bool running() const { return c_.s.play.autoplaymode == AutoplayMode::running; }
+    // A spin refused for want of credit turns autoplay off; its beat ticks on, idle, until
+    // AUTO ON.
+    void spinrefused() { c_.s.play.autoplaymode = AutoplayMode::off; }
     // Autoplay's beat (`tmrautospin`) waits while a feature has the reels, and beats again
     // when it gives them back, if autoplay runs.
     void hold();

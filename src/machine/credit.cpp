@@ -2,6 +2,7 @@
 #include "machine/credit.h"
 
 #include "engine/bet_table.h"
+#include "machine/free_spins.h"
 #include "machine/line_flash.h"
 #include "machine/money.h"
 #include "machine/record_store.h"
@@ -19,8 +20,13 @@ constexpr const char* kCreditFull =
     "Your credit cannot take any more money. Play some of it before you put more in.";
 }  // namespace
 
-CreditAndBets::CreditAndBets(Context& c, RecordStore& record, LineFlash& lineflash)
-    : c_(c), record_(record), lineflash_(lineflash), tmrcoins_(c.ui.createTimer("tmrcoins", 100)) {
+CreditAndBets::CreditAndBets(Context& c, RecordStore& record, LineFlash& lineflash,
+                             FreeSpins& freespins)
+    : c_(c),
+      record_(record),
+      lineflash_(lineflash),
+      freespins_(freespins),
+      tmrcoins_(c.ui.createTimer("tmrcoins", 100)) {
     auto& w = c_.w;
     tmrcoins_.onTick = [this] { tmrcoins(); };
     for (int i = 1; i <= 5; ++i)
@@ -104,7 +110,7 @@ void CreditAndBets::settlecoins() {
 void CreditAndBets::notesmousedown() {
     auto& w = c_.w;
     w.notes->setVisible(false);
-    if (c_.s.free.freespinmode) return;  // no money during a free-spin series
+    if (freespins_.playing()) return;  // no money during a free-spin series
     if (!c_.ledger().insert(kNote)) {
         refusemoney();
         return;

@@ -7,12 +7,13 @@
 
 namespace tornel::machine {
 
+class FreeSpins;
 class LineFlash;
 class RecordStore;
 
 class CreditAndBets {
 public:
-    CreditAndBets(Context& c, RecordStore& record, LineFlash& lineflash);
+    CreditAndBets(Context& c, RecordStore& record, LineFlash& lineflash, FreeSpins& freespins);
     void showcredit();
     void coinsinmousedown();
     void tmrcoins();
@@ -30,6 +31,7 @@ private:
     Context& c_;
     RecordStore& record_;
     LineFlash& lineflash_;
+    FreeSpins& freespins_;
     toolkit::Timer& tmrcoins_;
 };
 

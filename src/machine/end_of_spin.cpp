@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "machine/autoplay.h"
 #include "machine/free_spins.h"
 #include "machine/jackpot.h"
 #include "machine/jackpot_meters.h"
@@ -49,7 +50,8 @@ std::optional<Sound> winsoundof(std::int32_t win) {
 
 EndOfSpin::EndOfSpin(Context& c, ReelAnimation& reels, JackpotMeters& meters, RecordStore& record,
                      FreeSpins& freespins, Scatters& scatters, Jackpots& jackpot,
-                     LineFlash& lineflash, WildWave& wildwave, WinCounter& counter)
+                     LineFlash& lineflash, WildWave& wildwave, WinCounter& counter,
+                     Autoplay& autoplay)
     : c_(c),
       reels_(reels),
       meters_(meters),
@@ -59,12 +61,13 @@ EndOfSpin::EndOfSpin(Context& c, ReelAnimation& reels, JackpotMeters& meters, Re
       jackpot_(jackpot),
       lineflash_(lineflash),
       wildwave_(wildwave),
-      counter_(counter) {}
+      counter_(counter),
+      autoplay_(autoplay) {}
 
 void EndOfSpin::evaluatespin(const engine::Spin& spin) {
     auto& s = c_.s;
     auto& w = c_.w;
-    const bool freespin = s.free.freespinmode != 0;
+    const bool freespin = freespins_.playing();
     if (s.reelspeed == 0) s.reelspeed = 1;
     if (!freespin) s.free.freespintotal = 0;
     s.spin.spinwin = spin.evaluation.win;
@@ -124,7 +127,7 @@ void EndOfSpin::evaluatespin(const engine::Spin& spin) {
             }
         }
     }
-    if (s.free.freespinmode != 0)
+    if (freespins_.playing())
         freespins_.freespinbookkeeping();
     else
         closepaidspin();
@@ -142,7 +145,7 @@ void EndOfSpin::closepaidspin() {
         w.lblwin->setCaption("");
     }
     // No gamble under autoplay or while a free-spin series waits to be taken.
-    if (s.spin.spinwin > 0 && s.free.freespins < 1 && s.play.autoplaymode == 0)
+    if (s.spin.spinwin > 0 && s.free.freespins < 1 && !autoplay_.running())
         w.doublebutton->setEnabled(true);
     w.tornel.setKeyPreview(true);
     s.play.ticks = 0;

@@ -9,6 +9,7 @@
 
 namespace tornel::machine {
 
+class Autoplay;
 class ReelAnimation;
 class JackpotMeters;
 class RecordStore;
@@ -23,7 +24,7 @@ class EndOfSpin {
 public:
     EndOfSpin(Context& c, ReelAnimation& reels, JackpotMeters& meters, RecordStore& record,
               FreeSpins& freespins, Scatters& scatters, Jackpots& jackpot, LineFlash& lineflash,
-              WildWave& wildwave, WinCounter& counter);
+              WildWave& wildwave, WinCounter& counter, Autoplay& autoplay);
     void evaluatespin(const engine::Spin& spin);
     void closepaidspin();
 
@@ -38,6 +39,7 @@ private:
     LineFlash& lineflash_;
     WildWave& wildwave_;
     WinCounter& counter_;
+    Autoplay& autoplay_;
 };
 
 // The win sound of a paid spin's win in cents; none for no win.

@@ -23,7 +23,6 @@ constexpr int kTriggerPause = 1500, kAwardPause = 6000, kEndPause = 2000;
 constexpr int kBannerTicks = 20;  // the award banner blinks for 2 s
 constexpr int kBlinkCycle = 3;    // 200 ms on, 200 ms off
 constexpr std::int16_t kSeriesEndPause = 40;
-constexpr std::int16_t kAutoplayOn = 10;
 // Each free spin comes on the first beat of `Timerrespin` (200 ms) once the last one has rested
 // 2.5 s from its settling: the 13th, 2.6 s after it.
 constexpr std::int16_t kRestBeats = 13;
@@ -60,7 +59,7 @@ void FreeSpins::freespinstart() {
 
     o.scattercount = 0;
     s.free.freespins = engine::kFreeSpins;
-    s.free.freespinmode = -1;
+    s.free.freespinmode = SeriesMode::playing;
     // The series starts at twice the entering win: the spin's own, and the series paying it a
     // second time. This spin's bookkeeping adds nothing more.
     s.free.freespintotal = engine::addCapped(s.spin.spinwin, s.spin.spinwin);
@@ -166,12 +165,12 @@ void FreeSpins::seriesend() {
     w.ctrlfreesleft1->setVisible(false);
     w.freespinscompleted1->setVisible(true);
     w.spinsleft->setVisible(false);
-    f.freespinmode = 0;
+    f.freespinmode = SeriesMode::none;
     s.spin.outcome.wildreels = 0;
     w.btnoptions->setEnabled(true);
     c_.ui.doevents();
 
-    if (s.play.autoplaymode == kAutoplayOn) {
+    if (autoplay_.running()) {
         autoplay_.rest(kSeriesEndPause);
         counter_.start();
         c_.ui.doevents();

@@ -25,6 +25,12 @@ public:
     void freespinbookkeeping();
     // Tick of `Timerrespin`: the next free spin once the last one has rested.
     void timerrespin();
+    // The spins of a series play (from the award to the series end).
+    bool playing() const { return c_.s.free.freespinmode == SeriesMode::playing; }
+    // The series has ended and its total waits for take win.
+    bool totalwaiting() const { return !playing() && c_.s.free.freespinsplayed != 0; }
+    // From the award until take win collects the total.
+    bool inseries() const { return playing() || totalwaiting(); }
 
 private:
     void seriesend();

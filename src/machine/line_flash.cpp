@@ -5,6 +5,7 @@
 #include "engine/layout.h"
 #include "engine/line_shapes.h"
 #include "engine/paylines.h"
+#include "machine/free_spins.h"
 #include "machine/wild_wave.h"
 
 namespace tornel::machine {
@@ -34,8 +35,11 @@ void drawsegments(const MainWindow& w, int line, bool shown) {
     }
 }
 
-LineFlash::LineFlash(Context& c, WildWave& wildwave)
-    : c_(c), wildwave_(wildwave), tmrlineflash_(c.ui.createTimer("tmrlineflash", 100)) {
+LineFlash::LineFlash(Context& c, WildWave& wildwave, FreeSpins& freespins)
+    : c_(c),
+      wildwave_(wildwave),
+      freespins_(freespins),
+      tmrlineflash_(c.ui.createTimer("tmrlineflash", 100)) {
     tmrlineflash_.onTick = [this] { tmrlineflash(); };
 }
 
@@ -51,7 +55,7 @@ void LineFlash::tmrlineflash() {
     auto& s = c_.s;
     auto& w = c_.w;
     auto& f = s.flash;
-    if (s.free.freespinmode != 0) wildwave_.start();
+    if (freespins_.playing()) wildwave_.start();
     bool anyPaid = false;
     for (int line = 1; line <= s.bet.linesplayed; ++line)
         if (s.spin.linewon[line] >= 1) anyPaid = true;

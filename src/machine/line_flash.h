@@ -10,11 +10,12 @@ namespace tornel::machine {
 // and are shown or hidden as asked; the ones above are hidden.
 void drawsegments(const MainWindow& w, int line, bool shown);
 
+class FreeSpins;
 class WildWave;
 
 class LineFlash {
 public:
-    LineFlash(Context& c, WildWave& wildwave);
+    LineFlash(Context& c, WildWave& wildwave, FreeSpins& freespins);
     void start();
     void stop();
     // One tick of `tmrlineflash`: the next step of the show, or its end when nothing paid.
@@ -28,6 +29,7 @@ private:
 
     Context& c_;
     WildWave& wildwave_;
+    FreeSpins& freespins_;
     toolkit::Timer& tmrlineflash_;
 };
 

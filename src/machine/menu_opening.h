@@ -5,14 +5,17 @@
 
 namespace tornel::machine {
 
+class FreeSpins;
+
 class MenuOpening {
 public:
-    explicit MenuOpening(Context& c);
+    MenuOpening(Context& c, FreeSpins& freespins);
     void btnopenmenumousemove();
     void tornelmousemove();
 
 private:
     Context& c_;
+    FreeSpins& freespins_;
 };
 
 }  // namespace tornel::machine

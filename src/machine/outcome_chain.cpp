@@ -26,7 +26,7 @@ void OutcomeChain::choosereel1() {
     const engine::Bet bet{s.bet.linesplayed, s.bet.coinsperline};
     const engine::Spin spin = engine::spin(
         c_.random, bet, s.machinepay,
-        engine::seriesDrawMode(s.free.freespins, s.free.freespinmode != 0),
+        engine::seriesDrawMode(s.free.freespins, freespins_.playing()),
         [this] {
             spinreset();
             c_.ui.doevents();

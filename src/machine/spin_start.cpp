@@ -3,7 +3,9 @@
 
 #include "engine/bet_table.h"
 #include "engine/paylines.h"
+#include "machine/autoplay.h"
 #include "machine/credit.h"
+#include "machine/free_spins.h"
 #include "machine/outcome_chain.h"
 #include "machine/presentation.h"
 
@@ -17,11 +19,13 @@ void disableAll(const CtlArray<N>& controls) {
 }  // namespace
 
 SpinStart::SpinStart(Context& c, CreditAndBets& credit, OutcomeChain& outcome,
-                     Presentation& presentation)
+                     Presentation& presentation, FreeSpins& freespins, Autoplay& autoplay)
     : c_(c),
       credit_(credit),
       outcome_(outcome),
       presentation_(presentation),
+      freespins_(freespins),
+      autoplay_(autoplay),
       tmrshowbuttons_(c.ui.createTimer("tmrshowbuttons", 200)) {
     auto& w = c_.w;
     for (int i = 1; i <= 6; ++i) {
@@ -46,7 +50,7 @@ void SpinStart::play(int index) {
     // One spin at a time and one round at a time: a press that comes while a spin runs (the
     // space bar during a bet button's press lets events run) or while a round plays on starts
     // nothing. The free spins of a series belong to the round that won it.
-    const bool freespin = s.free.freespinmode != 0;
+    const bool freespin = freespins_.playing();
     if (running_ || (!freespin && c_.round.open())) return;
     struct Running {
         bool& flag;
@@ -83,7 +87,7 @@ void SpinStart::play(int index) {
             c_.sounds.play(Sound::betRefused);
             w.pannomoney->setVisible(true);
             w.givebuttonsback();
-            s.play.autoplaymode = 0;
+            autoplay_.spinrefused();
             c_.round.cancel();
             return;
         }
@@ -116,14 +120,14 @@ void SpinStart::play(int index) {
     w.autoplayon->setEnabled(true);
     // Line 1's right-hand marker stays awake: hovering it draws line 1 during play.
     for (int line = 1; line <= engine::kLines; ++line) w.lin(line).setEnabled(false);
-    if (s.play.autoplaymode != 0) return;  // autoplay keeps the buttons disabled
+    if (autoplay_.running()) return;  // autoplay keeps the buttons disabled
     w.givebuttonsback();
 }
 
 void SpinStart::keypress(int& key) {
     auto& w = c_.w;
     auto& s = c_.s;
-    if (s.free.freespinmode != 0) return;
+    if (freespins_.playing()) return;
     if (credit_.totalbet() > credit_.shownbank()) {
         c_.sounds.play(Sound::betRefused);
         w.pannomoney->setVisible(true);

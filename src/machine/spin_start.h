@@ -7,13 +7,16 @@
 
 namespace tornel::machine {
 
+class Autoplay;
 class CreditAndBets;
+class FreeSpins;
 class OutcomeChain;
 class Presentation;
 
 class SpinStart {
 public:
-    SpinStart(Context& c, CreditAndBets& credit, OutcomeChain& outcome, Presentation& presentation);
+    SpinStart(Context& c, CreditAndBets& credit, OutcomeChain& outcome, Presentation& presentation,
+              FreeSpins& freespins, Autoplay& autoplay);
     void pplaymousedown(int index);
     void play(int index);
     void keypress(int& key);
@@ -30,6 +33,8 @@ private:
     CreditAndBets& credit_;
     OutcomeChain& outcome_;
     Presentation& presentation_;
+    FreeSpins& freespins_;
+    Autoplay& autoplay_;
     toolkit::Timer& tmrshowbuttons_;
 };
 

@@ -45,9 +45,13 @@ struct SpinState {
     std::int16_t linecursor = 0;
 };
 
-// Free-spin series: -1 while a series runs, when no money may be put in.
+// `freespinmode`: while the spins of a series play (the game's -1), no money may be put in and
+// no menu opens.
+enum class SeriesMode : std::int16_t { none = 0, playing = -1 };
+
+// Free-spin series.
 struct FreeSpinState {
-    std::int16_t freespinmode = 0;
+    SeriesMode freespinmode = SeriesMode::none;
     std::int16_t freespins = 0;        // spins of the running series: 10, or 0 when none
     std::int16_t freespinsplayed = 0;  // the entering spin counts as the first
     std::int32_t freespintotal = 0;    // the series total, credited by take win
@@ -78,9 +82,14 @@ struct CounterState {
     std::int16_t wildframe = 0;
 };
 
+// `autoplaymode`: the game's 10 while autoplay runs.
+enum class AutoplayMode : std::int16_t { off = 0, running = 10 };
+
 // Spin start, keyboard and the ticks of the running game.
 struct PlayState {
-    std::int16_t ticks = 0, tickcount = 0, autoplaymode = 0, autopause = 0;
+    std::int16_t ticks = 0, tickcount = 0;
+    AutoplayMode autoplaymode = AutoplayMode::off;
+    std::int16_t autopause = 0;
     std::int16_t keycount = 0;
     std::int16_t autoplaynotice = 0;  // -1 once the autoplay notice has been shown
 };

@@ -7,6 +7,7 @@
 #include "engine/paylines.h"
 #include "machine/autoplay.h"
 #include "machine/credit.h"
+#include "machine/free_spins.h"
 #include "machine/gamble.h"
 #include "machine/line_flash.h"
 #include "machine/money.h"
@@ -16,14 +17,15 @@
 namespace tornel::machine {
 
 TakeWin::TakeWin(Context& c, CreditAndBets& credit, RecordStore& record, Gamble& gamble,
-                 LineFlash& lineflash, WildWave& wildwave, Autoplay& autoplay)
+                 LineFlash& lineflash, WildWave& wildwave, Autoplay& autoplay, FreeSpins& freespins)
     : c_(c),
       credit_(credit),
       record_(record),
       gamble_(gamble),
       lineflash_(lineflash),
       wildwave_(wildwave),
-      autoplay_(autoplay) {
+      autoplay_(autoplay),
+      freespins_(freespins) {
     c_.w.takewin->onClick = [this] { takewin(); };
     c_.w.Btnreturn2game->onClick = [this] { returntogame(); };
 }
@@ -37,7 +39,7 @@ void TakeWin::takewin() {
     s.play.keycount = 0;
     s.free.freespinsplayed = 0;
     s.free.freespins = 0;
-    s.free.freespinmode = 0;
+    s.free.freespinmode = SeriesMode::none;
     s.counter.countershown = 0;
     s.counter.counterstep = 0;
     s.play.ticks = 0;
@@ -79,11 +81,11 @@ void TakeWin::takewin() {
     w.takewin->setVisible(false);
     wildwave_.stop();
 
-    if (s.play.autoplaymode > 0) {
+    if (autoplay_.running()) {
         w.btnoptions->setEnabled(false);
         w.autoplayoff->setEnabled(true);
+        return;
     }
-    if (s.play.autoplaymode != 0) return;
     w.btnoptions->setEnabled(true);
     w.autoplayon->setEnabled(true);
     w.coinsin->setVisible(true);
@@ -120,8 +122,7 @@ void TakeWin::returntogame() {
 }
 
 bool TakeWin::offertakewin() {
-    const auto& f = c_.s.free;
-    if (f.freespinmode != 0 || f.freespinsplayed == 0) return false;
+    if (!freespins_.totalwaiting()) return false;
     c_.w.panfreespin->setVisible(false);
     c_.w.takewin->setVisible(true);
     c_.w.takewin->setEnabled(true);

@@ -8,6 +8,7 @@ namespace tornel::machine {
 
 class Autoplay;
 class CreditAndBets;
+class FreeSpins;
 class Gamble;
 class LineFlash;
 class RecordStore;
@@ -16,7 +17,7 @@ class WildWave;
 class TakeWin {
 public:
     TakeWin(Context& c, CreditAndBets& credit, RecordStore& record, Gamble& gamble,
-            LineFlash& lineflash, WildWave& wildwave, Autoplay& autoplay);
+            LineFlash& lineflash, WildWave& wildwave, Autoplay& autoplay, FreeSpins& freespins);
     // Click of `takewin`: the series total into the credit and handed to the gamble, the reels
     // back to normal play.
     void takewin();
@@ -44,6 +45,7 @@ private:
     LineFlash& lineflash_;
     WildWave& wildwave_;
     Autoplay& autoplay_;
+    FreeSpins& freespins_;
 };
 
 }  // namespace tornel::machine

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "machine/credit.h"
+#include "machine/free_spins.h"
 #include "machine/money.h"
 
 namespace tornel::machine {
@@ -37,8 +38,11 @@ std::int16_t counterstepof(std::int32_t shown) {
     return kLargestStep;
 }
 
-WinCounter::WinCounter(Context& c, CreditAndBets& credit)
-    : c_(c), credit_(credit), Timerwincounter_(c.ui.createTimer("Timerwincounter", 50)) {
+WinCounter::WinCounter(Context& c, CreditAndBets& credit, FreeSpins& freespins)
+    : c_(c),
+      credit_(credit),
+      freespins_(freespins),
+      Timerwincounter_(c.ui.createTimer("Timerwincounter", 50)) {
     Timerwincounter_.onTick = [this] { timerwincounter(); };
 }
 
@@ -55,7 +59,7 @@ void WinCounter::timerwincounter() {
     auto& n = c_.s.counter;
     const std::int32_t win = c_.s.spin.spinwin;
     c_.ui.doevents();
-    if (c_.s.free.freespinmode != 0) {
+    if (freespins_.playing()) {
         // During a series nothing rolls: the total and this spin's win show at once.
         const std::int32_t total = c_.s.free.freespintotal;
         w.LABWIN->setCaption(std::to_string(total));

@@ -8,10 +8,11 @@
 namespace tornel::machine {
 
 class CreditAndBets;
+class FreeSpins;
 
 class WinCounter {
 public:
-    WinCounter(Context& c, CreditAndBets& credit);
+    WinCounter(Context& c, CreditAndBets& credit, FreeSpins& freespins);
     // The win rolls up on the meters (during a series it shows at once).
     void start();
     void stop();
@@ -20,6 +21,7 @@ public:
 private:
     Context& c_;
     CreditAndBets& credit_;
+    FreeSpins& freespins_;
     toolkit::Timer& Timerwincounter_;
 };
 

@@ -44,14 +44,14 @@ Menu::Menu(machine::Machine& m, AboutWindow& aboutWindow, PayTableWindow& pays,
 }
 
 void Menu::aboutclick() {
-    if (freespins()) return;
+    if (m_.freespins.playing()) return;
     c_.sounds.play(machine::Sound::menuButton);
     about_.show();
     c_.w.menupic->setVisible(false);
 }
 
 void Menu::mnuviewpaytableclick() {
-    if (freespins()) return;
+    if (m_.freespins.playing()) return;
     c_.sounds.play(machine::Sound::menuButton);
     pays_.show();
     c_.w.menupic->setVisible(false);
@@ -60,7 +60,7 @@ void Menu::mnuviewpaytableclick() {
 void Menu::viewpaylinesclick() {
     // A menu left open as a series starts would let the view in over the free spins, which play
     // on under it with their waving wilds and end with take win over the view.
-    if (freespins()) return;
+    if (m_.freespins.playing()) return;
     m_.viewer.viewpaylines();
 }
 
@@ -72,7 +72,7 @@ void Menu::btnoptionsmousedown() {
     auto& w = c_.w;
     w.btnoptions->setVisible(false);
     // Not during a round (a spin and all it starts), autoplay or a gamble.
-    if (c_.round.open() || freespins() || c_.s.play.autoplaymode == 10 ||
+    if (c_.round.open() || m_.freespins.playing() || m_.autoplay.running() ||
         m_.gamble.pandouble->visible())
         return;
     c_.sounds.play(machine::Sound::click);

@@ -24,7 +24,6 @@ public:
     machine::Ctl about, mnuviewpaytable, viewpaylines, xit;
 
 private:
-    bool freespins() const { return c_.s.free.freespinmode == -1; }
     machine::Machine& m_;
     machine::Context& c_;
     AboutWindow& about_;

@@ -128,11 +128,10 @@ toolkit::Window& RecallWindow::window() const {
 }
 
 bool RecallWindow::canopen() const {
-    const auto& s = c_.s;
     const auto& w = c_.w;
-    return !w_ && !c_.round.open() && s.free.freespinmode == 0 && s.free.freespinsplayed == 0 &&
-           s.play.autoplaymode != 10 && !m_.gamble.pandouble->visible() &&
-           w.panfreespin->visible() && w.tornel.enabled() && !c_.ui.quitting();
+    return !w_ && !c_.round.open() && !m_.freespins.inseries() && !m_.autoplay.running() &&
+           !m_.gamble.pandouble->visible() && w.panfreespin->visible() && w.tornel.enabled() &&
+           !c_.ui.quitting();
 }
 
 void RecallWindow::show() {

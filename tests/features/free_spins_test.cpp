@@ -19,7 +19,7 @@ TEST_F(FreeSpinsTest, TheWildsOnReelsOneAndFiveAwardTenSpinsCountingTheEnteringO
     playSeries();
     // The entering spin is booked as paid, then its win counts twice into the total.
     EXPECT_EQ(s().spin.spinwin, 47);
-    EXPECT_EQ(s().free.freespinmode, -1);
+    EXPECT_TRUE(machine->freespins.playing());
     EXPECT_EQ(s().free.freespins, 10);
     EXPECT_EQ(s().free.freespinsplayed, 1);
     EXPECT_EQ(s().free.freespintotal, 94);
@@ -89,11 +89,11 @@ TEST_F(FreeSpinsTest, NineFreeSpinsGatherTheTotalWithoutTouchingTheCredit) {
     for (const auto& name : soundNames()) EXPECT_NE(name, "RESOURCE_ID_113");
 }
 
-class SeriesEndTest : public FreeSpinsTest, public ::testing::WithParamInterface<int> {};
+class SeriesEndTest : public FreeSpinsTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(SeriesEndTest, WaitsForTakeWinOrForAutoplay) {
-    const int autoplay = GetParam();
-    s().play.autoplaymode = static_cast<std::int16_t>(autoplay);
+    const bool autoplay = GetParam();
+    if (autoplay) s().play.autoplaymode = machine::AutoplayMode::running;
     playSeries();
     runUntil([&] { return seriesOver(); });
     ASSERT_TRUE(seriesOver());
@@ -115,7 +115,7 @@ TEST_P(SeriesEndTest, WaitsForTakeWinOrForAutoplay) {
         EXPECT_FALSE(timer("tmrautospin").enabled());
     }
 }
-INSTANTIATE_TEST_SUITE_P(AutoplayOffOn, SeriesEndTest, ::testing::Values(0, 10));
+INSTANTIATE_TEST_SUITE_P(AutoplayOffOn, SeriesEndTest, ::testing::Bool());
 
 // Autoplay turned off in the rest after a series, before it took the total: take win is offered,
 // since the button panel stays away until the total is taken. (The off button lies on that

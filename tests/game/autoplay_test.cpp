@@ -54,7 +54,7 @@ TEST_F(AutoplayTest, PlaysTheSpinsTheCreditCoversThenTheRefusalEndsIt) {
     ui->clickControl(ctl("autoplayon"));
     EXPECT_EQ(s().games, 1);  // the first spin plays at the press, and only that one
     EXPECT_EQ(traced("reels").size(), 1u);
-    EXPECT_EQ(s().play.autoplaymode, 10);
+    EXPECT_TRUE(machine->autoplay.running());
     EXPECT_TRUE(ctl("autoplayoff").enabled());
     for (const char* name : {"pplay", "payline"}) EXPECT_FALSE(ctl(name, 1).enabled()) << name;
     EXPECT_FALSE(ctl("coinsin").enabled());
@@ -64,7 +64,7 @@ TEST_F(AutoplayTest, PlaysTheSpinsTheCreditCoversThenTheRefusalEndsIt) {
     EXPECT_EQ(s().games, 3);
     EXPECT_EQ(s().bank, 0);
     EXPECT_EQ(collected, 3);  // before every automatic press, the refused one included
-    EXPECT_EQ(s().play.autoplaymode, 0);
+    EXPECT_FALSE(machine->autoplay.running());
     EXPECT_TRUE(ctl("pannomoney").visible());
     EXPECT_EQ(soundNames().back(), "RESOURCE_ID_103");
     for (const char* name : {"pplay", "payline"}) EXPECT_TRUE(ctl(name, 1).enabled()) << name;
@@ -127,7 +127,7 @@ TEST_F(AutoplayTest, OffWhileWaitingGivesTheButtonsBackAtOnce) {
     ui->runFor(1000);
 
     ui->clickControl(ctl("autoplayoff"));
-    EXPECT_EQ(s().play.autoplaymode, 0);
+    EXPECT_FALSE(machine->autoplay.running());
     EXPECT_FALSE(timer("tmrautospin").enabled());
     EXPECT_TRUE(machine->tornel().keyPreview());
     for (int i = 1; i <= 6; ++i) EXPECT_TRUE(ctl("pplay", i).enabled()) << i;
@@ -148,7 +148,7 @@ TEST_F(AutoplayTest, OffDuringASpinLetsThatSpinFinishFirst) {
             pressed = true;
             postPress(ctl("autoplayoff"));
         }
-        if (pressed && s().play.autoplaymode == 0 && machine->spinstart.running()) {
+        if (pressed && !machine->autoplay.running() && machine->spinstart.running()) {
             offSeenMidSpin = true;
             buttonsMidSpin |= ctl("pplay", 1).enabled() || ctl("coinsin").enabled();
         }
@@ -165,7 +165,7 @@ TEST_F(AutoplayTest, OffDuringASpinLetsThatSpinFinishFirst) {
 }
 
 TEST_F(AutoplayTest, RespinPlaysTheNextFreeSpinAfterTheRest) {
-    s().free.freespinmode = -1;
+    s().free.freespinmode = machine::SeriesMode::playing;
     s().free.freespins = 10;
     s().free.freespinsplayed = 3;
     ctl("Lblcurrentwin").setCaption("40");
@@ -218,7 +218,7 @@ TEST_F(AutoplayTest, MenuOpensOverItsButtonButNotDuringFreeSpins) {
     moveTo(backgroundX, backgroundY);
     EXPECT_FALSE(ctl("menupic").visible());
 
-    s().free.freespinmode = -1;
+    s().free.freespinmode = machine::SeriesMode::playing;
     moveTo(b.left + b.width / 2, b.top + b.height / 2);
     EXPECT_FALSE(ctl("menupic").visible());
 }

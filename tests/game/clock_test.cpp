@@ -75,7 +75,7 @@ TEST_F(GameClockTest, AFreeSpinSeriesUnderAutoplayKeepsItsRestsAndItsBanner) {
                               kFreeWin40, kFreeWin40, kFreeWin40, kFreeWin40});
     script(kWin30);  // the paid spin autoplay plays once it took the total
     ui->clickControl(ctl("autoplayon"));
-    ASSERT_EQ(s().free.freespinmode, -1);
+    ASSERT_TRUE(machine->freespins.playing());
     runUntil([&] { return s().games == 2; });
     ASSERT_EQ(s().games, 2);
 

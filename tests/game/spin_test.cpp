@@ -137,7 +137,7 @@ TEST_F(SpinTest, CreditMustCoverTheBet) {
     ui->clickControl(ctl("pplay", 6));  // 25 lines x 20 coins = 500
     EXPECT_TRUE(ctl("pannomoney").visible());
     EXPECT_EQ(s().games, 0);
-    EXPECT_EQ(s().play.autoplaymode, 0);
+    EXPECT_FALSE(machine->autoplay.running());
     EXPECT_EQ(soundNames().back(), "RESOURCE_ID_103");
     EXPECT_TRUE(ctl("pplay", 1).enabled());
     EXPECT_EQ(ctl("pannomoney").caption(),
@@ -227,7 +227,7 @@ TEST_F(SpinTest, CoinsAndNotesAddCreditAndReachTheDisk) {
     ui->clickControl(ctl("notes"));
     EXPECT_EQ(s().bank, 5350);
     EXPECT_EQ(stored("tornelslot", "player1", "amountinvested"), "5350");
-    s().free.freespinmode = -1;
+    s().free.freespinmode = machine::SeriesMode::playing;
     ui->clickControl(ctl("notes"));
     EXPECT_EQ(s().bank, 5350);
 }

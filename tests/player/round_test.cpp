@@ -156,7 +156,7 @@ TEST_F(RoundTest, AKillOrAnExitAnywhereInARoundSettlesItAsItsEndWould) {
         {"a winning spin, while its reels turn", spin(kWin30),
          [&] { return s().games == 1 && since() > 1500 && !reelsStopped(); }},
         {"the free-spin award", series,
-         [&] { return reelsStopped() && s().free.freespinmode == 0 && since() > 4000; }},
+         [&] { return reelsStopped() && !machine->freespins.playing() && since() > 4000; }},
         {"a series part-way", series, [&] { return s().free.freespinsplayed == 4; }},
         {"a series over, its total waiting for take win", series,
          [&] { return ctl("takewin").visible(); }},

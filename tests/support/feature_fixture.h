@@ -48,7 +48,7 @@ protected:
         }
         return out;
     }
-    bool seriesOver() { return s().free.freespinmode == 0 && s().free.freespinsplayed == 10; }
+    bool seriesOver() { return !machine->freespins.playing() && s().free.freespinsplayed == 10; }
 };
 
 }  // namespace tornel::testing

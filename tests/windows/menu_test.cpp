@@ -126,8 +126,10 @@ TEST_F(MenuTest, NothingOpensDuringFreeSpinsAndTheOptionsButtonWaitsForPlayToSto
         std::function<void()> set, unset;
     };
     const Case cases[] = {
-        {"free spins", [&] { s().free.freespinmode = -1; }, [&] { s().free.freespinmode = 0; }},
-        {"autoplay", [&] { s().play.autoplaymode = 10; }, [&] { s().play.autoplaymode = 0; }},
+        {"free spins", [&] { s().free.freespinmode = machine::SeriesMode::playing; },
+         [&] { s().free.freespinmode = machine::SeriesMode::none; }},
+        {"autoplay", [&] { s().play.autoplaymode = machine::AutoplayMode::running; },
+         [&] { s().play.autoplaymode = machine::AutoplayMode::off; }},
         {"a gamble", [&] { machine->gamble.pandouble->setVisible(true); },
          [&] { machine->gamble.pandouble->setVisible(false); }},
     };
