@@ -114,6 +114,12 @@ void Autoplay::autoplayoffmousedown() {
     w.givebuttonsback({.options = true});
 }
 
+void Autoplay::spinsettled() {
+    if (!running() || !tmrautospin_.enabled()) return;  // off, or held by a feature
+    tmrautospin_.stop();
+    tmrautospin_.start();
+}
+
 void Autoplay::tmrautospin() {
     auto& p = c_.s.play;
     // A tick that comes while a spin runs (the spin lets events run) waits for the next beat:

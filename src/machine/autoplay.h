@@ -26,6 +26,9 @@ public:
     void resume();
     // The next automatic spin comes once the machine has rested `ticks` tenths from now.
     void rest(std::int16_t ticks);
+    // A paid spin has settled: the beat that checks the rest counts from here, whether a tick,
+    // AUTO ON or the space bar pressed the spin.
+    void spinsettled();
     void tmrautospin();
 
     // Take win, pressed before every automatic spin to collect a waiting series total; the

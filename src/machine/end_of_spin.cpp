@@ -149,6 +149,7 @@ void EndOfSpin::closepaidspin() {
         w.doublebutton->setEnabled(true);
     w.tornel.setKeyPreview(true);
     s.play.ticks = 0;
+    autoplay_.spinsettled();
     w.btnoptions->setEnabled(true);
     c_.round.playended();
     // The settled spin reaches the disk at once: a player cut off now keeps this credit.

@@ -58,12 +58,10 @@ TEST_F(GameClockTest, AutoplayRestsOneAndAHalfSecondsAfterAWinningSpin) {
     const auto stops = timesOf({"\"ev\":\"reels\""});
     const auto starts = timesOf({sound(machine::Sound::spinStart)});
     ASSERT_GE(stops.size(), 3u);
-    // After the spin the press played, autoplay's 400 ms beat still counts from the press, so
-    // that rest is up to a beat longer; the spins autoplay pressed itself rest 1.5 s and the
-    // beat that checks it.
-    std::printf("[ clock    ] %-48s %6lld ms (stated 1500, on autoplay's 400 ms beat)\n",
-                "autoplay: next spin after the pressed one",
-                static_cast<long long>(firstFrom(starts, stops[0]) - stops[0]));
+    // Every spin rests 1.5 s and the 400 ms beat that checks it, counted from its settling: the
+    // spin the press on AUTO ON played as well as those autoplay pressed itself.
+    holds("autoplay: next spin after the one AUTO ON played",
+          firstFrom(starts, stops[0]) - stops[0], 1500);
     for (int k = 1; k < 3; ++k)
         holds("autoplay: next spin after a winning spin", firstFrom(starts, stops[k]) - stops[k],
               1500);
