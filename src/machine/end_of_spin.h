@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/ending.h"
 #include "engine/evaluation.h"
 #include "machine/context.h"
 
@@ -21,7 +22,8 @@ public:
     EndOfSpin(Context& c, ReelAnimation& reels, JackpotMeters& meters, RecordStore& record,
               FreeSpins& freespins, Scatters& scatters, Jackpots& jackpot);
     void evaluatespin(const engine::Spin& spin);
-    void closepaidspin();
+    // A plain paid spin closes: the meters grow, its win is paid and the round ends.
+    void closepaidspin(const engine::PaidSpinEnding& ending);
 
 private:
     Context& c_;
