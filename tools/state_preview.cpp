@@ -589,7 +589,7 @@ int preview(const State& state, const std::string& out, int scale) {
     machine.s().grand = kGrand;
     machine.s().major = kMajor;
     machine.s().minor = kMinor;
-    machine.record.showrecord();
+    machine.showrecord();
 
     Preview p{machine, side};
     state.setUp(p);
