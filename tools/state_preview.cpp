@@ -26,6 +26,7 @@
 
 #include "engine/recall.h"
 #include "engine/round.h"
+#include "layout/jackpot_layout.h"
 #include "layout/layout.h"
 #include "machine/line_flash.h"
 #include "machine/machine.h"
@@ -313,7 +314,7 @@ void jackpot(Preview& p) {
     j.jackpotframe->setVisible(true);
     j.jackpotpicture->setPicture({"jackpotwin", kGrandBanner});
     j.jackpotpicture->setVisible(true);
-    const auto& tile = tornel::engine::ringTile(kLandingTile);
+    const auto& tile = tornel::layout::ballPlace(kLandingTile);
     Control& ball = *j.jackpotball21;  // a glint
     ball.move(tile.ballLeft, tile.ballTop);
     ball.setVisible(true);
