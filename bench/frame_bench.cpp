@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "engine/layout.h"
+#include "layout/layout.h"
 #include "machine/machine.h"
 #include "sdl/sdl_platform.h"
 #include "toolkit/ui.h"
@@ -70,7 +70,7 @@ void ReelAreaDrawOnly(benchmark::State& state) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 820, 602, 32, SDL_PIXELFORMAT_RGB888);
     s.platform.renderer().draw(
         s.machine.tornel(), target,
-        {{0, 0, tornel::engine::kWindowWidth, tornel::engine::kWindowHeight}});
+        {{0, 0, tornel::layout::kWindowWidth, tornel::layout::kWindowHeight}});
     int top = 0;
     for (auto _ : state) {
         top = (top - 400) % 40000;

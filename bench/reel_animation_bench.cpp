@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "engine/layout.h"
+#include "layout/layout.h"
 #include "machine/machine.h"
 #include "sdl/sdl_platform.h"
 #include "toolkit/ui.h"
@@ -22,15 +22,15 @@ int main(int argc, char** argv) {
     std::printf("%-6s %7s %9s %11s %11s %8s\n", "speed", "frames", "pause ms", "nominal ms",
                 "measured ms", "off");
     bool ok = true;
-    for (const auto& sp : tornel::engine::kSpeeds) {
-        int frames = tornel::engine::spinFrames(sp);
-        int pause = tornel::engine::framePause(sp);
+    for (const auto& sp : tornel::layout::kSpeeds) {
+        int frames = tornel::layout::spinFrames(sp);
+        int pause = tornel::layout::framePause(sp);
         double nominal = frames * pause;
         double total = 0;
         for (int r = 0; r < runs; ++r) {
             m.s().reelspeed = static_cast<std::int16_t>(sp.speed);
             for (int k = 1; k <= 5; ++k)
-                m.s().spin.reelpos[k] = tornel::engine::restTop((r * 5 + k) % 22 + 1);
+                m.s().spin.reelpos[k] = tornel::layout::restTop((r * 5 + k) % 22 + 1);
             auto t0 = std::chrono::steady_clock::now();
             m.reels.spinreels();
             total +=

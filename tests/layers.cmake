@@ -1,14 +1,25 @@
 # Fails naming every project include that points to a layer above its own folder: the engine
-# includes only itself; the toolkit the engine; the machine the engine, the toolkit and the
-# sounds; the side windows the machine and below; nothing but src/sdl and src/app includes SDL.
+# and the layout include only themselves; the toolkit the engine; the machine the engine, the
+# layout, the toolkit and the sounds; the side windows the machine and below; the pictures the
+# engine and the layout; nothing but src/sdl and src/app includes SDL.
 set(allowed_engine "engine")
+set(allowed_layout "layout")
 set(allowed_toolkit "engine|toolkit")
-set(allowed_machine "engine|toolkit|machine|sounds")
-set(allowed_windows "engine|toolkit|machine|windows")
+set(allowed_machine "engine|layout|toolkit|machine|sounds")
+set(allowed_windows "engine|layout|toolkit|machine|windows")
 set(allowed_sdl "engine|toolkit|sdl|pictures")
+set(allowed_pictures "engine|layout|pictures")
 set(wrong "")
-foreach(layer engine toolkit machine windows sdl)
-  file(GLOB files ${ROOT}/src/${layer}/*.cpp ${ROOT}/src/${layer}/*.h)
+foreach(layer engine layout toolkit machine windows sdl pictures)
+  if(layer STREQUAL "pictures")
+    set(dir ${ROOT}/assets/pictures)
+  else()
+    set(dir ${ROOT}/src/${layer})
+  endif()
+  file(GLOB files ${dir}/*.cpp ${dir}/*.h)
+  if(NOT files)
+    message(FATAL_ERROR "no sources in ${dir}")
+  endif()
   foreach(f ${files})
     file(STRINGS ${f} includes REGEX "^#include [\"<]")
     foreach(line ${includes})

@@ -24,9 +24,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/layout.h"
 #include "engine/recall.h"
 #include "engine/round.h"
+#include "layout/jackpot_layout.h"
+#include "layout/layout.h"
 #include "machine/line_flash.h"
 #include "machine/machine.h"
 #include "pictures/feature_pictures.h"
@@ -82,7 +83,7 @@ constexpr Colour kYellow{255, 255, 0};
 constexpr Colour kRed{255, 0, 0};
 constexpr Colour kBlue{0, 0, 255};
 
-using tornel::engine::restTop;
+using tornel::layout::restTop;
 using Stops = std::array<int, 5>;  // reels 1 to 5
 
 // Every meter gets something to show: a note's worth of credit and grown jackpot meters.
@@ -126,10 +127,10 @@ constexpr int kGrandBanner = 10;
 // bet of 25: the board reads 25 x 17 = 425, in its place over the button panel's.
 constexpr Stops kMultiplierStops{11, 1, 1, 1, 8};
 constexpr std::array kMultiplierCells{CellPicture{2, 9}, CellPicture{7, 10}, CellPicture{14, 11}};
-using tornel::engine::kPanelHeight;
-using tornel::engine::kPanelTop;
-using tornel::engine::kWindowWidth;
-constexpr Rect kBoardPlace{tornel::engine::kBoardLeft, tornel::engine::kBoardTop,
+using tornel::layout::kPanelHeight;
+using tornel::layout::kPanelTop;
+using tornel::layout::kWindowWidth;
+constexpr Rect kBoardPlace{tornel::layout::kBoardLeft, tornel::layout::kBoardTop,
                            assets::kBoardWidth, assets::kBoardHeight};
 constexpr std::array<const char*, 3> kBoardLabels{"lblbet", "lblmultiplyer", "lbltotalxby"};
 constexpr std::array<const char*, 3> kBoardCaptions{"25", "17", "425"};
@@ -137,8 +138,8 @@ constexpr std::array<const char*, 3> kBoardCaptions{"25", "17", "425"};
 // Free spins: the banners slide in over the place of the button panel. During the series the
 // free-spin strips turn on reels 2 to 4 and the whole of reels 1 and 5 waves (flag frames 19
 // and 20 here).
-using tornel::engine::kBannerLeft;
-using tornel::engine::kBannerTop;
+using tornel::layout::kBannerLeft;
+using tornel::layout::kBannerTop;
 constexpr Piece kFreeGamesBanner{
     "ctlfrees1",
     0,
@@ -164,13 +165,13 @@ constexpr Piece kTakeWin{
     "takewin",
     0,
     ControlKind::Image,
-    {tornel::engine::kTakeWinPlace.left, tornel::engine::kTakeWinPlace.top,
-     tornel::engine::kTakeWinPlace.width, tornel::engine::kTakeWinPlace.height},
+    {tornel::layout::kTakeWinPlace.left, tornel::layout::kTakeWinPlace.top,
+     tornel::layout::kTakeWinPlace.width, tornel::layout::kTakeWinPlace.height},
     "takewin",
     0};
 // The spins-left number beside its banner; the layout gives it no place yet, so the tool puts
 // it just right of the banner, centred on it.
-using tornel::engine::kSpinsLeftGap;
+using tornel::layout::kSpinsLeftGap;
 constexpr Stops kFreeSpinStops{2, 5, 12, 3, 13};
 constexpr std::array kFreeSpinCells{CellPicture{1, 19},  CellPicture{2, 19},  CellPicture{3, 19},
                                     CellPicture{13, 20}, CellPicture{14, 20}, CellPicture{15, 20}};
@@ -313,7 +314,7 @@ void jackpot(Preview& p) {
     j.jackpotframe->setVisible(true);
     j.jackpotpicture->setPicture({"jackpotwin", kGrandBanner});
     j.jackpotpicture->setVisible(true);
-    const auto& tile = tornel::engine::ringTile(kLandingTile);
+    const auto& tile = tornel::layout::ballPlace(kLandingTile);
     Control& ball = *j.jackpotball21;  // a glint
     ball.move(tile.ballLeft, tile.ballTop);
     ball.setVisible(true);
@@ -589,7 +590,7 @@ int preview(const State& state, const std::string& out, int scale) {
     machine.s().grand = kGrand;
     machine.s().major = kMajor;
     machine.s().minor = kMinor;
-    machine.record.showrecord();
+    machine.showrecord();
 
     Preview p{machine, side};
     state.setUp(p);

@@ -3,19 +3,19 @@
 // figures. Twips.
 #pragma once
 
-#include "engine/feature_layout.h"
+#include "layout/feature_layout.h"
 
 namespace tornel::assets {
 
-using engine::BoardWindow;
-using engine::kBoardHeight;
-using engine::kBoardWidth;
-using engine::kBoardWindows;
-using engine::kCompletedBannerHeight;
-using engine::kCompletedBannerWidth;
-using engine::kFreeGamesBannerHeight;
-using engine::kFreeGamesBannerWidth;
-using engine::kSpinsLeftBannerHeight;
-using engine::kSpinsLeftBannerWidth;
+using layout::BoardWindow;
+using layout::kBoardHeight;
+using layout::kBoardWidth;
+using layout::kBoardWindows;
+using layout::kCompletedBannerHeight;
+using layout::kCompletedBannerWidth;
+using layout::kFreeGamesBannerHeight;
+using layout::kFreeGamesBannerWidth;
+using layout::kSpinsLeftBannerHeight;
+using layout::kSpinsLeftBannerWidth;
 
 }  // namespace tornel::assets

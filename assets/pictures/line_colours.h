@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/line_shapes.h"
+#include "layout/line_shapes.h"
 
 namespace tornel::assets {
 
@@ -15,7 +15,7 @@ inline constexpr int kLineCount = 25;
 inline constexpr std::array<std::uint32_t, kLineCount> kLineColours = [] {
     std::array<std::uint32_t, kLineCount> colours{};
     for (int line = 1; line <= kLineCount; ++line)
-        colours[line - 1] = engine::kLineShapes[line].colour;
+        colours[line - 1] = layout::kLineShapes[line].colour;
     return colours;
 }();
 

@@ -3,7 +3,7 @@
 // cabinet leaves room for each and frames it.
 #include <cmath>
 
-#include "engine/layout.h"
+#include "layout/layout.h"
 #include "pictures/motifs.h"
 #include "pictures/paint_kit.h"
 #include "pictures/painters.h"
@@ -21,16 +21,17 @@ constexpr double kTopBarBottom = 925;  // the meter bar
 constexpr double kGlassLeft = 770, kGlassRight = 11010, kGlassTop = 60, kGlassBottom = 880;
 constexpr double kRowSplit = 486;  // between the credit row and the jackpot row
 
-constexpr double kReelLeft = engine::kReelWindowLeft1, kReelPitch = engine::kReelPitch,
-                 kReelWidth = engine::kCellSize;
-constexpr double kReelTop = engine::kReelWindowTop, kReelHeight = 3 * engine::kCellSize;
+constexpr double kReelLeft = tornel::layout::kReelWindowLeft1,
+                 kReelPitch = tornel::layout::kReelPitch, kReelWidth = tornel::layout::kCellSize;
+constexpr double kReelTop = tornel::layout::kReelWindowTop,
+                 kReelHeight = 3 * tornel::layout::kCellSize;
 constexpr int kReels = 5;
 constexpr double kBankLeft = 958, kBankRight = 11043, kBankTop = 948, kBankBottom = 6740;
 
 constexpr double kRailTop = 955, kRailBottom = 6690, kRailWidth = 840;
 constexpr double kLeftRail = 100, kRightRail = 11120;  // markers at 130 and 11150
 
-constexpr double kDeckTop = engine::kPanelTop;  // the button panel lies from here down
+constexpr double kDeckTop = tornel::layout::kPanelTop;  // the button panel lies from here down
 }  // namespace layout
 
 // One compartment of the meter display: a caption and the area the value labels use.

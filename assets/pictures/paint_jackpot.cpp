@@ -40,13 +40,13 @@ constexpr double kBallRadius = 285;
 struct Centre {
     double x, y;
 };
-Centre ballCentre(const RingTile& tile) {
-    return {tile.ballLeft + kJackpotBallSize / 2.0, tile.ballTop + kJackpotBallSize / 2.0};
+Centre ballCentre(const BallPlace& place) {
+    return {place.ballLeft + kJackpotBallSize / 2.0, place.ballTop + kJackpotBallSize / 2.0};
 }
 
-void ringTile(cairo_t* cr, const RingTile& tile) {
+void ringTile(cairo_t* cr, const RingTile& tile, const BallPlace& place) {
     const PrizeLook look = lookOf(tile.prize);
-    const Centre c = ballCentre(tile);
+    const Centre c = ballCentre(place);
     const double x = c.x - kTileWidth / 2, y = c.y - kTileAbove, w = kTileWidth,
                  h = kTileAbove + kTileBelow, r = 140;
     cairo_new_path(cr);
@@ -98,8 +98,8 @@ void paintJackpotFrame(const Canvas& canvas) {
     cairo_restore(cr);
     bevelFrame(cr, 0, 0, W, H, 120, 60, true);
     // The track the ball runs on, through the middle of every socket.
-    const Centre first = ballCentre(kJackpotRing[0]);
-    const Centre corner = ballCentre(kJackpotRing[8]);
+    const Centre first = ballCentre(kJackpotBallPlaces[0]);
+    const Centre corner = ballCentre(kJackpotBallPlaces[8]);
     cairo_new_path(cr);
     roundedRect(cr, first.x, first.y, corner.x - first.x, corner.y - first.y, 500);
     cairo_set_line_width(cr, 170);
@@ -111,7 +111,8 @@ void paintJackpotFrame(const Canvas& canvas) {
     cairo_set_line_width(cr, 30);
     setColour(cr, palette::chromeDeep);
     cairo_stroke(cr);
-    for (const RingTile& tile : kJackpotRing) ringTile(cr, tile);
+    for (std::size_t p = 0; p < kJackpotRing.size(); ++p)
+        ringTile(cr, kJackpotRing[p], kJackpotBallPlaces[p]);
     // The middle: the title over the place where the banner will be shown.
     drawLettering(cr, "JACKPOT", Face::sans, cx, 1900, 5200, 620,
                   {palette::goldPale, hex(0xE08A00), hex(0x3A0A06), 40, 40});

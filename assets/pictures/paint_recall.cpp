@@ -2,14 +2,14 @@
 // gold, a glass for the reels, dark wells for the money in words.
 #include <cmath>
 
-#include "engine/recall_layout.h"
+#include "layout/recall_layout.h"
 #include "pictures/paint_kit.h"
 #include "pictures/painters.h"
 #include "pictures/symbol_art.h"
 
 namespace tornel::assets {
 using namespace paint;
-using namespace engine;
+using namespace layout;
 
 namespace {
 

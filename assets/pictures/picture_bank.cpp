@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/layout.h"
-#include "engine/recall_layout.h"
 #include "engine/strips.h"
+#include "layout/layout.h"
+#include "layout/recall_layout.h"
 #include "pictures/feature_pictures.h"
 #include "pictures/jackpot_ring.h"
 #include "pictures/paint_kit.h"
@@ -18,6 +18,7 @@
 
 namespace tornel::assets {
 using namespace engine;  // the symbols and strips the pictures show
+using namespace layout;  // the places and sizes they are painted to
 namespace {
 
 constexpr int kTwipsPerPixel = 15;

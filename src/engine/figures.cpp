@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/bet_table.h"
+#include "engine/ending.h"
 #include "engine/features.h"
 #include "engine/ledger.h"
 #include "engine/paylines.h"
@@ -212,17 +213,18 @@ void count(Tally& t, const Node& n, std::int64_t ways) {
         p.win2 += ways * win * win;
         p.hits += win > 0 ? ways : 0;
         // The machine's order: a series comes before the board, and either keeps the meters still.
-        if (o.wildreels > 1) {
+        const PaidSpinEnding ending = endingOf(o);
+        if (ending.ending == Ending::series) {
             p.series += ways;
             p.seriesWin += ways * win;
             p.seriesWin2 += ways * win * win;
-        } else if (o.scattercount > 2) {
+        } else if (ending.ending == Ending::board) {
             p.boards[static_cast<std::size_t>(n.mapReels)] += ways;
             p.boardWin[static_cast<std::size_t>(n.mapReels)] += ways * win;
         } else {
             p.closes += ways;
         }
-        p.jackpots += o.jackpotsymbols > 2 ? ways : 0;
+        p.jackpots += ending.jackpot ? ways : 0;
         p.scatterHits[static_cast<std::size_t>(o.scattercount)] += ways;
         for (std::size_t k = 0; k < payingCount; ++k)
             if (paying[k].line <= lines)

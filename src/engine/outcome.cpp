@@ -1,6 +1,6 @@
 #include "engine/outcome.h"
 
-#include "engine/layout.h"
+#include "engine/cells.h"
 #include "engine/paylines.h"
 #include "engine/symbols.h"
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "engine/layout.h"
+#include "engine/cells.h"
 
 namespace tornel::engine {
 

@@ -1,5 +1,6 @@
 #include "engine/round.h"
 
+#include "engine/ending.h"
 #include "engine/features.h"
 
 namespace tornel::engine {
@@ -24,16 +25,17 @@ RoundResult playPaidSpin(Random& random, Account& account, const Bet& bet, int l
     }
 
     // The ball takes its start as the jackpot begins, before anything else of the spin.
-    const bool jackpot = o.jackpotsymbols > 2;
+    const PaidSpinEnding ending = endingOf(o);
+    const bool jackpot = ending.jackpot;
     if (jackpot) drawBallStart(random);
 
-    if (o.wildreels > 1) {
+    if (ending.ending == Ending::series) {
         // The series total starts at twice the entering win; the free spins add theirs, and take
         // win credits the whole. The meters do not grow for a series.
         r.series = true;
         ledger.countSeries();
         ledger.countWon(win);
-        std::int32_t total = addCapped(win, win);
+        std::int32_t total = seriesStartTotal(win);
         for (int played = 1; played < kFreeSpins; ++played) {
             const Spin free = spin(random, bet, level, seriesDrawMode(kFreeSpins, true));
             ledger.bookFreeSpin(free.evaluation.win);
@@ -44,7 +46,7 @@ RoundResult playPaidSpin(Random& random, Account& account, const Bet& bet, int l
         r.freeSpins = total - win;
         ledger.payWin(total);
         if (recall) recall->seriesTotal = total;
-    } else if (o.scattercount > 2) {
+    } else if (ending.ending == Ending::board) {
         // The multipliers are drawn as the board opens; the spin's win and the board's are paid
         // together, and the meters do not grow.
         r.board = true;
@@ -59,7 +61,7 @@ RoundResult playPaidSpin(Random& random, Account& account, const Bet& bet, int l
         }
         ledger.payWin(addCapped(win, r.multiply));
     } else {
-        ledger.growMeters();
+        if (ending.growMeters) ledger.growMeters();
         ledger.payWin(win);
     }
 

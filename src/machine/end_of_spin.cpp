@@ -68,6 +68,8 @@ void EndOfSpin::evaluatespin(const engine::Spin& spin) {
     auto& s = c_.s;
     auto& w = c_.w;
     const bool freespin = freespins_.playing();
+    // How a paid spin's round goes on, decided by the engine as the simulator decides it.
+    const engine::PaidSpinEnding ending = engine::endingOf(spin.outcome);
     if (s.reelspeed == 0) s.reelspeed = 1;
     if (!freespin) s.free.freespintotal = 0;
     s.spin.spinwin = spin.evaluation.win;
@@ -106,17 +108,17 @@ void EndOfSpin::evaluatespin(const engine::Spin& spin) {
             f.setVisible(true);
         }
         // Three jackpot symbols on reels 1 to 3 start the jackpot sequence; the spin goes on.
-        if (s.spin.outcome.jackpotsymbols > 2) jackpot_.startjackpot();
+        if (ending.jackpot) jackpot_.startjackpot();
 
         // The wild on reels 1 and 5: the series is awarded, and this spin is its first.
-        if (s.spin.outcome.wildreels > 1) freespins_.freespinstart();
+        if (ending.ending == engine::Ending::series) freespins_.freespinstart();
 
         meters_.startticking();
         s.play.autopause = 15;
         if (s.spin.spinwin > 0) lineflash_.start();
         if (s.spin.outcome.scattercount > 1) scatters_.startmaps();
         // Three maps or more: the multiply feature finishes the spin and settles its credit.
-        if (s.spin.outcome.scattercount > 2) {
+        if (ending.ending == engine::Ending::board) {
             scatters_.multiplystart();
             return;
         }
@@ -130,13 +132,13 @@ void EndOfSpin::evaluatespin(const engine::Spin& spin) {
     if (freespins_.playing())
         freespins_.freespinbookkeeping();
     else
-        closepaidspin();
+        closepaidspin(ending);
 }
 
-void EndOfSpin::closepaidspin() {
+void EndOfSpin::closepaidspin(const engine::PaidSpinEnding& ending) {
     auto& s = c_.s;
     auto& w = c_.w;
-    meters_.growjackpots();
+    if (ending.growMeters) meters_.growjackpots();
     c_.ledger().payWin(s.spin.spinwin);
     if (s.spin.spinwin > 0) {
         counter_.start();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/ending.h"
 #include "engine/evaluation.h"
 #include "machine/context.h"
 
@@ -26,7 +27,8 @@ public:
               FreeSpins& freespins, Scatters& scatters, Jackpots& jackpot, LineFlash& lineflash,
               WildWave& wildwave, WinCounter& counter, Autoplay& autoplay);
     void evaluatespin(const engine::Spin& spin);
-    void closepaidspin();
+    // A plain paid spin closes: the meters grow, its win is paid and the round ends.
+    void closepaidspin(const engine::PaidSpinEnding& ending);
 
 private:
     Context& c_;

@@ -1,6 +1,6 @@
 // The controls of the reel features, laid over the button panel's place: they lie on top of
 // it, all hidden until their feature shows them.
-#include "engine/feature_layout.h"
+#include "layout/feature_layout.h"
 #include "machine/main_window.h"
 
 namespace tornel::machine {
@@ -15,7 +15,7 @@ constexpr double kSpinsLeftPoints = 24, kBoardPoints = 18;
 }  // namespace
 
 void MainWindow::buildFeatureControls(toolkit::Ui& ui) {
-    namespace ev = engine;
+    namespace ev = layout;
     auto& w = tornel;
 
     struct Banner {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/bet_table.h"
-#include "engine/feature_layout.h"
 #include "engine/features.h"
+#include "layout/feature_layout.h"
 #include "machine/autoplay.h"
 #include "machine/line_flash.h"
 #include "machine/money.h"
@@ -73,10 +73,10 @@ void FreeSpins::freespinstart() {
     w.panfreespin->setVisible(false);
     // The banner slides in from far left; nothing is drawn on the way, so it is seen in place.
     auto& banner = *w.ctlfrees1;
-    banner.move(engine::kBannerStart, engine::kBannerTop);
+    banner.move(layout::kBannerStart, layout::kBannerTop);
     banner.setVisible(true);
-    for (int x = 1; x < engine::kBannerLeft; ++x) banner.moveQuietly(x, engine::kBannerTop);
-    banner.move(engine::kBannerLeft, engine::kBannerTop);
+    for (int x = 1; x < layout::kBannerLeft; ++x) banner.moveQuietly(x, layout::kBannerTop);
+    banner.move(layout::kBannerLeft, layout::kBannerTop);
 
     tmrfrees_.start();
     lineflash_.start();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/jackpot.h"
+#include "layout/jackpot_layout.h"
 #include "machine/autoplay.h"
 #include "machine/credit.h"
 #include "machine/jackpot_meters.h"
@@ -48,14 +49,14 @@ Jackpots::Jackpots(Context& c, CreditAndBets& credit, JackpotMeters& meters, Rec
     auto& w = c_.w;
     auto& frame = w.tornel.add(ControlKind::PictureBox, "jackpotframe");
     jackpotframe.bind(frame);
-    frame.setBounds({engine::kJackpotFrameLeft, engine::kJackpotFrameTop,
-                     engine::kJackpotFrameWidth, engine::kJackpotFrameHeight});
+    frame.setBounds({layout::kJackpotFrameLeft, layout::kJackpotFrameTop,
+                     layout::kJackpotFrameWidth, layout::kJackpotFrameHeight});
     frame.setPicture({"jackpotframe", 0});
     frame.setVisible(false);
     auto& banner = w.tornel.add(ControlKind::PictureBox, "jackpotpicture", 0, &frame);
     jackpotpicture.bind(banner);
-    banner.setBounds({engine::kJackpotBannerLeft, engine::kJackpotBannerTop,
-                      engine::kJackpotBannerWidth, engine::kJackpotBannerHeight});
+    banner.setBounds({layout::kJackpotBannerLeft, layout::kJackpotBannerTop,
+                      layout::kJackpotBannerWidth, layout::kJackpotBannerHeight});
     banner.setVisible(false);
     // The ball and its two glint frames, all placed on the ball's tile by the phases.
     const std::pair<Ctl*, const char*> balls[] = {{&jackpotball11, "jackpotball11"},
@@ -64,7 +65,7 @@ Jackpots::Jackpots(Context& c, CreditAndBets& credit, JackpotMeters& meters, Rec
     for (auto [ball, name] : balls) {
         auto& b = w.tornel.add(ControlKind::Image, name, 0, &frame);
         ball->bind(b);
-        b.setBounds({0, 0, engine::kJackpotBallSize, engine::kJackpotBallSize});
+        b.setBounds({0, 0, layout::kJackpotBallSize, layout::kJackpotBallSize});
         b.setPicture({name, 0});
         b.setVisible(false);
     }
@@ -122,7 +123,7 @@ void Jackpots::tmrbell() {
 
 void Jackpots::placeball(int position) {
     auto& j = c_.s.jackpot;
-    const auto& tile = engine::ringTile(position);
+    const auto& tile = layout::ballPlace(position);
     j.ballleft = static_cast<std::int16_t>(tile.ballLeft);
     j.balltop = static_cast<std::int16_t>(tile.ballTop);
 }

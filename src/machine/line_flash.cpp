@@ -2,9 +2,9 @@
 // blinking against its marker; the last tick of a line hides it, so the next starts clean.
 #include "machine/line_flash.h"
 
-#include "engine/layout.h"
-#include "engine/line_shapes.h"
+#include "engine/cells.h"
 #include "engine/paylines.h"
+#include "layout/line_shapes.h"
 #include "machine/free_spins.h"
 #include "machine/wild_wave.h"
 
@@ -20,15 +20,15 @@ int cellOf(int line, int reel) {
 }  // namespace
 
 void drawsegments(const MainWindow& w, int line, bool shown) {
-    const engine::LineShape& shape = engine::kLineShapes.at(line);
+    const layout::LineShape& shape = layout::kLineShapes.at(line);
     const auto colour = toolkit::Colour::rgb(shape.colour);
-    for (int k = 1; k <= engine::kMaxSegments; ++k) {
+    for (int k = 1; k <= layout::kMaxSegments; ++k) {
         auto& seg = w.Lineflash(k);
         if (k > shape.count) {
             seg.setVisible(false);
             continue;
         }
-        const engine::Segment& s = shape.segments[k - 1];
+        const layout::Segment& s = shape.segments[k - 1];
         seg.setLine(s.x1, s.y1, s.x2, s.y2);
         seg.setForeColour(colour);
         seg.setVisible(shown);

@@ -1,11 +1,13 @@
 #include "machine/machine.h"
 
+#include <vector>
+
 namespace tornel::machine {
 
 Machine::Machine(toolkit::Ui& ui)
     : c(ui),
       meters(c),
-      record(c, credit, meters),
+      record(c),
       credit(c, record, lineflash, freespins),
       display(c),
       gamble(c, credit, record, presentation),
@@ -33,6 +35,13 @@ Machine::Machine(toolkit::Ui& ui)
                       "tmrbell", "tmrdecidejackpot", "tmrshowjackpot"});
     autoplay.takewin = [this] { takewin.takewin(); };
     autoplay.offertakewin = [this] { takewin.offertakewin(); };
+    takewin.showrecord = [this] { showrecord(); };
+}
+
+void Machine::showrecord() {
+    c.w.tornel.setCaption("Current Player       " + c.s.currentplayer);
+    credit.showcredit();
+    meters.showjackpots();
 }
 
 void Machine::load() {
@@ -43,7 +52,10 @@ void Machine::load() {
     c.ui.doevents();  // the window is drawn before the sounds and the record are loaded
 
     c.sounds.loadsoundbank();
-    record.loadrecord();
+    const std::vector<Damage> damage = record.loadrecord();
+    // The player sees the record behind any word on what of it could not be used.
+    showrecord();
+    record.reportloadproblems(damage);
     c.ui.setPointer(toolkit::Pointer::Default);
 
     c.s.bet.linesplayed = 25;

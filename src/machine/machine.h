@@ -34,6 +34,9 @@ public:
 
     // The main window's Load event: brings the machine to its idle state.
     void load();
+    // The main window shows the current slot's record: its player in the caption, its credit
+    // and the jackpots.
+    void showrecord();
     // True once the game has been closed by one of its exits.
     bool ended() const { return exit.ended(); }
 

@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "engine/layout.h"
+#include "engine/cells.h"
+#include "layout/layout.h"
 #include "machine/money.h"
 
 namespace tornel::machine {
@@ -67,7 +68,7 @@ constexpr int kMarkerLeftColumn = 130, kMarkerRightColumn = 11150;
 constexpr std::array<int, 13> kLeftMarkers{4, 6, 2, 12, 8, 10, 1, 11, 9, 13, 3, 7, 5};
 constexpr std::array<int, 13> kRightMarkers{25, 14, 18, 15, 22, 21, 26, 20, 23, 17, 16, 19, 24};
 
-constexpr int kStripHeight = 29 * engine::kCellSize;  // the strip picture's 29 cells
+constexpr int kStripHeight = 29 * layout::kCellSize;  // the strip picture's 29 cells
 
 constexpr const char* kNoMoneyCaption =
     "Not enough credit for this bet !, reduce your bet or click the \"Coins  or Notes Button \" "
@@ -103,7 +104,7 @@ constexpr std::array kPanelButtons{
 }  // namespace
 
 MainWindow::MainWindow(toolkit::Ui& ui)
-    : tornel(ui.createWindow("tornel", engine::kWindowWidth, engine::kWindowHeight)) {
+    : tornel(ui.createWindow("tornel", layout::kWindowWidth, layout::kWindowHeight)) {
     buildControls();
     buildFeatureControls(ui);
 }
@@ -137,21 +138,21 @@ void MainWindow::buildControls() {
     for (int reel = 1; reel <= 5; ++reel) {
         auto& win = w.add(ControlKind::PictureBox, "Picture" + std::to_string(reel));
         windows[reel - 1]->bind(win);
-        win.setBounds(
-            {ev::reelWindowLeft(reel), ev::kReelWindowTop, ev::kCellSize, 3 * ev::kCellSize});
+        win.setBounds({layout::reelWindowLeft(reel), layout::kReelWindowTop, layout::kCellSize,
+                       3 * layout::kCellSize});
         win.setBackColour(kWhite);
         if (reel >= 2 && reel <= 4) {
             std::string name = "reel" + std::to_string(reel) + "free";
             auto& free = w.add(ControlKind::Image, name, 0, &win);
             freeStrips[reel - 1]->bind(free);
-            free.setBounds({0, 0, ev::kCellSize, kStripHeight});
+            free.setBounds({0, 0, layout::kCellSize, kStripHeight});
             free.setPicture({name, 0});
             free.setVisible(reel != 4);
         }
         std::string name = "reel" + std::to_string(reel);
         auto& strip = w.add(ControlKind::Image, name, 0, &win);
         strips[reel - 1]->bind(strip);
-        strip.setBounds({0, 0, ev::kCellSize, kStripHeight});
+        strip.setBounds({0, 0, layout::kCellSize, kStripHeight});
         strip.setPicture({name, 0});
     }
 
@@ -161,8 +162,9 @@ void MainWindow::buildControls() {
             int cell = ev::kCellNumber[reel][row];
             auto& f = w.add(ControlKind::PictureBox, "flasher", cell);
             flasher.bind(cell, f);
-            f.setBounds({ev::reelWindowLeft(reel), ev::kReelWindowTop + row * ev::kCellSize,
-                         ev::kCellSize, ev::kCellSize});
+            f.setBounds({layout::reelWindowLeft(reel),
+                         layout::kReelWindowTop + row * layout::kCellSize, layout::kCellSize,
+                         layout::kCellSize});
             f.setVisible(false);
         }
 
@@ -233,7 +235,7 @@ void MainWindow::buildButtonPanel() {
     auto& panel = w.add(ControlKind::PictureBox, "panfreespin");
     panfreespin.bind(panel);
     // As wide as the window: its metal and trim reach the right edge.
-    panel.setBounds({0, engine::kPanelTop, engine::kWindowWidth, engine::kPanelHeight});
+    panel.setBounds({0, layout::kPanelTop, layout::kWindowWidth, layout::kPanelHeight});
     panel.setPicture({"panfreespin", 0});
     panel.setTooltip("For ease  use SPACE BAR to spin reels");
 

@@ -3,8 +3,8 @@
 #include "machine/outcome_chain.h"
 
 #include "engine/features.h"
-#include "engine/layout.h"
 #include "engine/paylines.h"
+#include "layout/layout.h"
 #include "machine/end_of_spin.h"
 #include "machine/free_spins.h"
 #include "machine/jackpot_meters.h"
@@ -38,7 +38,7 @@ void OutcomeChain::choosereel1() {
     for (int reel = 1; reel <= 5; ++reel)
         if (int stop = spin.outcome.stops[reel]) {
             s.spin.reelstop[reel] = static_cast<std::int16_t>(stop);
-            s.spin.reelpos[reel] = engine::restTop(stop);
+            s.spin.reelpos[reel] = layout::restTop(stop);
         }
     if (spin.stands) end_.evaluatespin(spin);
 }

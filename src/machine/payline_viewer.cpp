@@ -2,7 +2,7 @@
 // the hovered marker's line from the shared line table; return to game leaves it.
 #include "machine/payline_viewer.h"
 
-#include "engine/line_shapes.h"
+#include "layout/line_shapes.h"
 #include "machine/line_flash.h"
 #include "machine/presentation.h"
 
@@ -15,7 +15,7 @@ PaylineViewer::PaylineViewer(Context& c, Presentation& presentation)
 }
 
 void PaylineViewer::drawline(int marker) {
-    drawsegments(c_.w, engine::lineOfMarker(marker), true);
+    drawsegments(c_.w, layout::lineOfMarker(marker), true);
 }
 
 void PaylineViewer::viewpaylines() {

@@ -8,18 +8,10 @@
 #include <optional>
 #include <vector>
 
-#include "machine/credit.h"
-#include "machine/jackpot_meters.h"
 #include "machine/money.h"
 #include "machine/stored_values.h"
 
 namespace tornel::machine {
-
-// A stored value that could not be used, and what is used instead.
-struct Damage {
-    const char* app;
-    std::string text;  // what the player reads: the value's name, the value used, what was stored
-};
 
 namespace {
 
@@ -179,16 +171,7 @@ std::int32_t readWaiting(toolkit::SettingsStore& store, const std::string& secti
 
 }  // namespace
 
-RecordStore::RecordStore(Context& c, CreditAndBets& credit, JackpotMeters& meters)
-    : c_(c), credit_(credit), meters_(meters), s(c.s), ui_(c.ui), tornel_(c.w.tornel) {}
-
-void RecordStore::showcredit() {
-    credit_.showcredit();
-}
-
-void RecordStore::showjackpots() {
-    meters_.showjackpots();
-}
+RecordStore::RecordStore(Context& c) : c_(c), s(c.s), ui_(c.ui) {}
 
 int RecordStore::slotnumber() const {
     const std::string& slot = s.playerslot;
@@ -201,21 +184,18 @@ std::string RecordStore::sectionof() const {
     return "player";
 }
 
-void RecordStore::showrecord() {
-    tornel_.setCaption("Current Player       " + s.currentplayer);
-    showcredit();
-    showjackpots();
-}
-
-void RecordStore::loadrecord() {
+std::vector<Damage> RecordStore::loadrecord() {
     s.playerslot.assign(1, '1');  // (assigning a literal trips a false GCC 12 warning)
     std::string section = sectionof();
     std::vector<Damage> damage;
     for (const Field& f : kReadOrder) readField(ui_.settings(), section, s, f, damage);
     readWaiting(ui_.settings(), section, &damage);
-    showrecord();
     if (s.machinepay == 0) s.machinepay = 5;
     if (s.reelspeed < 1) s.reelspeed = 1;
+    return damage;
+}
+
+void RecordStore::reportloadproblems(const std::vector<Damage>& damage) {
     reportproblems(damage, true);
 }
 

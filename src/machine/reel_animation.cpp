@@ -3,16 +3,16 @@
 
 #include <array>
 
-#include "engine/layout.h"
+#include "layout/layout.h"
 #include "machine/credit.h"
 #include "machine/line_flash.h"
 #include "machine/wild_wave.h"
 
 namespace tornel::machine {
 
-using engine::kLanding;
-using engine::kSettleStep;
-using engine::kSweepSpan;
+using layout::kLanding;
+using layout::kSettleStep;
+using layout::kSweepSpan;
 
 namespace {
 
@@ -69,8 +69,8 @@ void ReelAnimation::spinreels() {
     credit_.showcredit();
     c_.ui.doevents();
 
-    const engine::SpeedRow& row = engine::speedRow(c_.s.reelspeed);
-    const int pause = engine::framePause(row);
+    const layout::SpeedRow& row = layout::speedRow(c_.s.reelspeed);
+    const int pause = layout::framePause(row);
     Settler settler;
 
     for (int i = 0; i < 6; ++i)
@@ -119,7 +119,7 @@ void ReelAnimation::spinfreereels() {
     }
     c_.ui.doevents();
 
-    const engine::SpeedRow& row = engine::speedRow(c_.s.reelspeed);
+    const layout::SpeedRow& row = layout::speedRow(c_.s.reelspeed);
     const int extra = row.extra;
     Settler settler;  // reel 1 stands still: its settle counts but moves nothing
 

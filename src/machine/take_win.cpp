@@ -134,7 +134,7 @@ void TakeWin::paywaitingwin() {
     // the gamble was booked as it was drawn: nothing of it is left to tell.
     if (const auto settled = record_.settlestoredround()) {
         record_.saverecord();
-        record_.showrecord();
+        if (showrecord) showrecord();
         if (settled->gamble) return;
         const std::string won =
             settled->win > 0 ? "it won " + moneytext(settled->win) + ", which is in your credit"

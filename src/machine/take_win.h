@@ -2,6 +2,8 @@
 // the payline view and the multiplier board.
 #pragma once
 
+#include <functional>
+
 #include "machine/context.h"
 
 namespace tornel::machine {
@@ -36,6 +38,9 @@ public:
     // buttons away until it is pressed (a paid spin would clear the total). False when no
     // series waits.
     bool offertakewin();
+
+    // The main window shows the record once a round left open at the start is settled.
+    std::function<void()> showrecord;
 
 private:
     Context& c_;

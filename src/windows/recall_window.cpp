@@ -4,9 +4,9 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "engine/line_shapes.h"
-#include "engine/recall_layout.h"
 #include "engine/symbols.h"
+#include "layout/line_shapes.h"
+#include "layout/recall_layout.h"
 #include "machine/money.h"
 #include "windows/placement.h"
 
@@ -22,7 +22,7 @@ constexpr toolkit::Colour kWhite{0xF4, 0xF0, 0xFF};
 constexpr toolkit::Colour kGold{0xFF, 0xD9, 0x68};
 // Paid lines over the small reels, in pixels.
 constexpr int kLineWidth = 3;
-constexpr int kLineControls = 25 * engine::kMaxSegments;
+constexpr int kLineControls = 25 * layout::kMaxSegments;
 
 std::string when(std::int64_t seconds) {
     const std::time_t t = static_cast<std::time_t>(seconds);
@@ -142,7 +142,7 @@ void RecallWindow::show() {
     c_.w.pannomoney->setVisible(false);
     c_.w.tornel.setEnabled(false);
     toolkit::Window& w =
-        c_.ui.createWindow("tornelrecall", engine::kRecallWidth, engine::kRecallHeight);
+        c_.ui.createWindow("tornelrecall", layout::kRecallWidth, layout::kRecallHeight);
     w_ = &w;
     w.setCaption("TORNELSLOTS  GAME RECALL");
     w.setPicture({"tornelrecall", 0});
@@ -161,7 +161,7 @@ void RecallWindow::show() {
     };
     w.onCloseRequest = [this] { unloadrecall(); };
 
-    using namespace engine;
+    using namespace layout;
     for (int reel = 1; reel <= 5; ++reel)
         for (int row = 0; row < 3; ++row) {
             auto& cell = w.add(ControlKind::Image, "recallcell", reel + 5 * row);
@@ -217,6 +217,7 @@ void RecallWindow::show() {
 
 void RecallWindow::showpage() {
     using namespace engine;
+    using namespace layout;
     toolkit::Window& w = *w_;
     const int pages = static_cast<int>(rounds_.size());
     if (pages == 0) {

@@ -516,11 +516,12 @@ TEST(JackpotRing, TilesPayOneGrandThreeMajorsAndTwelveMinorsAndShowTheirColour) 
     for (std::size_t p = 0; p < kJackpotRing.size(); ++p) {
         SCOPED_TRACE("position " + std::to_string(p + 1));
         const auto& tile = kJackpotRing[p];
+        const auto& place = tornel::assets::kJackpotBallPlaces[p];
         ++counts[static_cast<int>(tile.prize)];
         // The tile's face beside the socket the ball lands in (the middle of the ball
         // picture): red for the grand, blue for a major, green for a minor.
-        const int x = expectedPixels(tile.ballLeft + 900 - 600, 1);
-        const int y = expectedPixels(tile.ballTop + 900 + 200, 1);
+        const int x = expectedPixels(place.ballLeft + 900 - 600, 1);
+        const int y = expectedPixels(place.ballTop + 900 + 200, 1);
         const std::uint32_t pixel = frame.pixels[static_cast<std::size_t>(y) * frame.width + x];
         const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
         switch (tile.prize) {

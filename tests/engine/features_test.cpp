@@ -3,10 +3,37 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ending.h"
 #include "support/outcome_script.h"
 
 namespace tornel::engine {
 namespace {
+
+// How a paid spin closes: a series before the board, the meters growing only for a plain spin,
+// the jackpot beside any ending. The machine and the simulator both follow this one decision.
+TEST(PaidSpinEnding, SeriesBeforeBoardMetersOnlyWhenPlain) {
+    struct Case {
+        std::int16_t wildreels, scatters, jackpotsymbols;
+        Ending ending;
+        bool grow, jackpot;
+    };
+    for (auto c :
+         {Case{0, 0, 0, Ending::plain, true, false}, Case{1, 2, 2, Ending::plain, true, false},
+          Case{0, 3, 0, Ending::board, false, false}, Case{2, 0, 0, Ending::series, false, false},
+          Case{2, 4, 3, Ending::series, false, true}, Case{0, 5, 3, Ending::board, false, true},
+          Case{0, 0, 3, Ending::plain, true, true}}) {
+        Outcome o;
+        o.wildreels = c.wildreels;
+        o.scattercount = c.scatters;
+        o.jackpotsymbols = c.jackpotsymbols;
+        const PaidSpinEnding e = endingOf(o);
+        EXPECT_EQ(e.ending, c.ending) << c.wildreels << " " << c.scatters;
+        EXPECT_EQ(e.growMeters, c.grow) << c.wildreels << " " << c.scatters;
+        EXPECT_EQ(e.jackpot, c.jackpot) << c.jackpotsymbols;
+    }
+    EXPECT_EQ(seriesStartTotal(25), 50);
+    EXPECT_EQ(seriesStartTotal(kLargest), kLargest);  // the total stops at the largest amount
+}
 
 TEST(Multipliers, OneDrawOutOf25GivesTenFiveOrTwo) {
     struct Case {

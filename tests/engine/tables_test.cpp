@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/layout.h"
+#include "engine/cells.h"
 #include "engine/paylines.h"
 #include "engine/symbols.h"
 
@@ -78,20 +78,6 @@ TEST(Strips, SpecialSymbolsStandWhereTheMachineHasThem) {
     EXPECT_EQ(stripSymbol(2, 16, true), Symbol::queen);
     EXPECT_EQ(stripSymbol(3, 6, true), Symbol::koala);
     EXPECT_EQ(stripSymbol(2, 1, true), stripSymbol(2, 1, false));
-}
-
-TEST(Speeds, FramesOfASpinAtEverySpeed) {
-    // Six sweeps of every reel, then the final sweeps of reels 2 to 5, the landing and the
-    // settle: the animation tests and the benchmark count on these.
-    struct Case {
-        int speed, frames, pause;
-    };
-    for (auto c :
-         {Case{1, 169, 2}, Case{2, 181, 4}, Case{4, 211, 7}, Case{8, 269, 12}, Case{10, 229, 15}}) {
-        EXPECT_EQ(spinFrames(speedRow(c.speed)), c.frames) << c.speed;
-        EXPECT_EQ(framePause(speedRow(c.speed)), c.pause) << c.speed;
-    }
-    EXPECT_EQ(speedRow(3).speed, 1);  // a setting not in the table spins at the fastest
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The jackpot sequence on the virtual clock: bells, the ball's laps to a scripted tile, the show,
 // the prize and the meter won starting again.
+#include "layout/jackpot_layout.h"
 #include "support/spin_fixture.h"
 
 namespace tornel::testing {
@@ -78,7 +79,7 @@ TEST_F(JackpotTest, TheBallLandsOnItsTileAndThePrizeIsPaidWithItsCountAndMeterRe
         EXPECT_EQ(soundNames().back(), "RESOURCE_ID_125");
         EXPECT_EQ(platform.sounds[platform.sounds.size() - 2].name, "") << "the ball's run stops";
         EXPECT_TRUE(timer("tmrshowjackpot").enabled());
-        EXPECT_EQ(ctl("jackpotball11").left(), engine::ringTile(c.tile).ballLeft);
+        EXPECT_EQ(ctl("jackpotball11").left(), layout::ballPlace(c.tile).ballLeft);
         // Until the show ends the credit meter shows the credit without the prize.
         EXPECT_EQ(ctl("PANELBANK").caption(), std::to_string(credit));
 

@@ -1,6 +1,7 @@
 // Autoplay, the free-spin respin, the small timers and the menu panel's opening, on the virtual
 // clock.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,31 @@ TEST_F(AutoplayTest, NoticeIsShownOncePerInstallation) {
         EXPECT_EQ(platform.messages.size(), c.shown ? 1u : 0u);
         EXPECT_EQ(platform.store.get("tornelslot", "notice", "autoplay"), "-1");
         ui->clickControl(ctl("autoplayoff"));
+    }
+}
+
+TEST_F(AutoplayTest, NoticeIsStoredSeenEvenWhenTheFirstSpinIsRefused) {
+    // Nothing else is saved when the spin is refused: the flag must reach the disk by itself,
+    // or the next start shows the notice again.
+    struct Case {
+        const char* why;
+        std::int32_t bank;
+        int coinsperline;
+    };
+    for (auto c : {Case{"credit too low", 24, 1}, Case{"a bet no button offers", 10000, 4}}) {
+        SCOPED_TRACE(c.why);
+        // A new installation.
+        machine.reset();
+        ui = std::make_unique<toolkit::Ui>(platform);
+        platform.store = {};
+        platform.store.set("tornelslot", "player1", "bank", std::to_string(c.bank));
+        platform.messages.clear();
+        start();
+        s().bet.coinsperline = c.coinsperline;
+        ui->clickControl(ctl("autoplayon"));
+        EXPECT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(s().games, 0);
+        EXPECT_EQ(platform.store.committed("tornelslot", "notice", "autoplay"), "-1");
     }
 }
 

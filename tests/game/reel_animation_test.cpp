@@ -1,5 +1,5 @@
 // The reel animation: every frame's Tops, the settle, the sounds and the pauses.
-#include "engine/layout.h"
+#include "layout/layout.h"
 #include "support/spin_fixture.h"
 
 namespace tornel::testing {
@@ -31,10 +31,10 @@ protected:
 TEST_F(ReelAnimationTest, FastestSpeedShowsEveryFrameAtTwoMilliseconds) {
     std::int64_t start = ui->now();
     auto frames = animate(1, {0, 1, 5, 9, 13, 17});
-    const auto& row = engine::speedRow(1);
-    ASSERT_EQ(frames.size(), static_cast<std::size_t>(engine::spinFrames(row)));
-    EXPECT_EQ(ui->now() - start, engine::spinFrames(row) * engine::framePause(row));
-    EXPECT_EQ(engine::framePause(row), 2);
+    const auto& row = layout::speedRow(1);
+    ASSERT_EQ(frames.size(), static_cast<std::size_t>(layout::spinFrames(row)));
+    EXPECT_EQ(ui->now() - start, layout::spinFrames(row) * layout::framePause(row));
+    EXPECT_EQ(layout::framePause(row), 2);
     // Reel 1's sweeps: 4050, 2175 and 300 twips above its rest Top, six times.
     for (int i = 0; i < 18; ++i) EXPECT_EQ(frames[i].tops[1], -1875 - 4050 + (i % 3) * 1875) << i;
     // Then it lands 580 below its rest Top and reaches it 29 frames later, and stays.
@@ -51,10 +51,10 @@ TEST_F(ReelAnimationTest, FastestSpeedShowsEveryFrameAtTwoMilliseconds) {
 TEST_F(ReelAnimationTest, SlowestSpeedTakesFifteenMillisecondsAFrame) {
     std::int64_t start = ui->now();
     auto frames = animate(10, {0, 22, 22, 22, 22, 22});
-    const auto& row = engine::speedRow(10);
-    ASSERT_EQ(frames.size(), static_cast<std::size_t>(engine::spinFrames(row)));
-    EXPECT_EQ(ui->now() - start, engine::spinFrames(row) * engine::framePause(row));
-    EXPECT_EQ(engine::framePause(row), 15);
+    const auto& row = layout::speedRow(10);
+    ASSERT_EQ(frames.size(), static_cast<std::size_t>(layout::spinFrames(row)));
+    EXPECT_EQ(ui->now() - start, layout::spinFrames(row) * layout::framePause(row));
+    EXPECT_EQ(layout::framePause(row), 15);
     EXPECT_EQ(frames[1].tops[1] - frames[0].tops[1], 400);
     // Reel 5 runs 2980 low, then settles alone over the last 31 frames.
     EXPECT_EQ(frames[66 + 3 * 33].tops[5], -22 * 1875 - 4050 + 2980);

@@ -124,6 +124,7 @@ TEST_F(RecordStoreTest, DamagedValuesAreNamedInOneMessageAndTheirFilesKept) {
         SCOPED_TRACE(c.label);
         platform.store = {};
         platform.messages.clear();
+        trace.lines.clear();
         for (const auto& [app, key, text] : c.stored)
             platform.store.set(app, c.switchToFour ? "player4" : "player1", key, text);
         ::testing::internal::CaptureStderr();
@@ -154,6 +155,19 @@ TEST_F(RecordStoreTest, DamagedValuesAreNamedInOneMessageAndTheirFilesKept) {
         std::sort(want.begin(), want.end());
         EXPECT_EQ(got, want) << text;
         EXPECT_EQ(platform.messages[0].icon, toolkit::MsgIcon::Exclamation);
+        // At the start the window behind the message already shows the record.
+        if (!c.switchToFour) {
+            const auto first = [&](const std::string& part) {
+                return std::find_if(trace.lines.begin(), trace.lines.end(),
+                                    [&](const std::string& l) {
+                                        return l.find(part) != std::string::npos;
+                                    }) -
+                       trace.lines.begin();
+            };
+            const auto told = first("\"ev\":\"msgbox\"");
+            EXPECT_LT(told, std::ssize(trace.lines));
+            EXPECT_LT(first("\"control\":\"lblminor\""), told);
+        }
     }
 }
 

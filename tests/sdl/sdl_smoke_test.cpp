@@ -68,7 +68,7 @@ TEST_P(SdlSmoke, MainWindowOpensAndShowsTheMeters) {
         machine.s().bank = 123456;
         machine.s().grand = 500000;
         machine.s().major = 100000;
-        machine.record.showrecord();
+        machine.showrecord();
         platform.present(ui);
 
         SDL_Surface* s = platform.surfaceOf("tornel");
@@ -88,7 +88,7 @@ TEST_P(SdlSmoke, MainWindowOpensAndShowsTheMeters) {
         // A change redraws only what changed and shows up in the pixels.
         int before = pixelsLike(s, machine.tornel()("PANELBANK").absoluteBounds(), scale);
         machine.s().bank = 8;
-        machine.record.showrecord();
+        machine.showrecord();
         platform.present(ui);
         EXPECT_LT(pixelsLike(s, machine.tornel()("PANELBANK").absoluteBounds(), scale), before);
     }

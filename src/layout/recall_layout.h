@@ -2,9 +2,9 @@
 // its controls by them and its picture is painted to them. Twips.
 #pragma once
 
-#include "engine/layout.h"
+#include "layout/layout.h"
 
-namespace tornel::engine {
+namespace tornel::layout {
 
 inline constexpr int kRecallWidth = 8700, kRecallHeight = 7260;
 
@@ -36,4 +36,4 @@ constexpr int recallY(int mainY) {
     return kRecallReelsTop + (mainY - kReelWindowTop) * kRecallCell / kCellSize;
 }
 
-}  // namespace tornel::engine
+}  // namespace tornel::layout

@@ -1,14 +1,11 @@
-// The machine's fixed geometry, written once (constants, no state): the window, the reel
-// windows, the cells and their numbering, the button panel and the reel speeds. The rules
-// number the cells; the machine, the pictures, the tools and the benchmarks place things by
-// the same figures.
+// The main window's fixed geometry, written once (constants, no state): the window, the reel
+// windows, the button panel and the reel animation at each speed. The machine, the pictures, the
+// tools and the benchmarks place and move things by these figures. Twips.
 #pragma once
 
 #include <array>
 
-namespace tornel::engine {
-
-enum Row { Top = 0, Middle = 1, Bottom = 2 };
+namespace tornel::layout {
 
 // The main window's client area: 820 x 602 pixels at scale 1, in twips (15 a pixel).
 inline constexpr int kWindowWidth = 12300;
@@ -17,17 +14,6 @@ inline constexpr int kWindowHeight = 9030;
 // The button panel lies across the window from here down.
 inline constexpr int kPanelTop = 6960;
 inline constexpr int kPanelHeight = 2085;
-
-// Cell numbers of the fifteen visible cells, [reel 1..5][row]: they run down reel 1, up reel 2,
-// down reel 3, up reel 4 and down reel 5, as the overlays `flasher(1)` to `flasher(15)` lie.
-inline constexpr std::array<std::array<int, 3>, 6> kCellNumber{{
-    {0, 0, 0},
-    {1, 2, 3},
-    {6, 5, 4},
-    {7, 8, 9},
-    {12, 11, 10},
-    {13, 14, 15},
-}};
 
 inline constexpr int kCellSize = 1875;       // twips, square
 inline constexpr int kReelWindowTop = 1025;  // top of the reel windows in the main window
@@ -84,4 +70,4 @@ constexpr int framePause(const SpeedRow& r) {
     return r.speed + r.extra;
 }
 
-}  // namespace tornel::engine
+}  // namespace tornel::layout

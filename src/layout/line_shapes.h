@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-namespace tornel::engine {
+namespace tornel::layout {
 
 inline constexpr int kMaxSegments = 6;  // the window's Lineflash(1) to Lineflash(6)
 
@@ -171,4 +171,4 @@ constexpr int lineOfMarker(int marker) {
     return marker == 26 ? 1 : marker;
 }
 
-}  // namespace tornel::engine
+}  // namespace tornel::layout

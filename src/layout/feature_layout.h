@@ -3,9 +3,9 @@
 // Twips.
 #pragma once
 
-#include "engine/layout.h"
+#include "layout/layout.h"
 
-namespace tornel::engine {
+namespace tornel::layout {
 
 // The free-spin banners slide in over the place of the button panel (top 7400, left 1600).
 // The completed banner leaves room on its right for the take-win button, and the spins-left
@@ -38,4 +38,4 @@ struct ButtonPlace {
 inline constexpr ButtonPlace kTakeWinPlace{9360, 7560, 1575, 735};
 inline constexpr ButtonPlace kReturnToGamePlace{1538, 7000, 9060, 1260};
 
-}  // namespace tornel::engine
+}  // namespace tornel::layout
