@@ -72,6 +72,18 @@ TEST_F(PaylineViewerTest, HoveringAMarkerDrawsItsLine) {
     EXPECT_EQ(soundNames(), std::vector<std::string>{"RESOURCE_ID_128"});
 }
 
+TEST_F(PaylineViewerTest, AWinCountingUpGoesOnToTheCreditUnderTheView) {
+    s().winroll = 1;
+    script({1, 1, 20, 1, 1});  // 30 cents of lines, counted up in three steps
+    bet(1);
+    const std::string before = ctl("PANELBANK").caption();
+    machine->viewer.viewpaylines();
+    ui->runFor(1000);
+    EXPECT_NE(ctl("PANELBANK").caption(), before);
+    EXPECT_EQ(ctl("PANELBANK").caption(), std::to_string(s().bank));
+    EXPECT_EQ(ctl("LABWIN").caption(), "30");
+}
+
 TEST_F(PaylineViewerTest, TheViewHidesTheReelsAndReturnBringsThemBack) {
     s().bet.linesplayed = 10;
     script({11, 11, 13, 1, 1});  // line 7 pays
