@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "engine/bet_table.h"
+#include "machine/gamble.h"
 #include "machine/spin_start.h"
 
 namespace tornel::machine {
@@ -43,8 +44,11 @@ std::string autoplaynoticetext() {
     return text;
 }
 
-Autoplay::Autoplay(Context& c, SpinStart& spinstart)
-    : c_(c), spinstart_(spinstart), tmrautospin_(c.ui.createTimer("tmrautospin", 400)) {
+Autoplay::Autoplay(Context& c, SpinStart& spinstart, Gamble& gamble)
+    : c_(c),
+      spinstart_(spinstart),
+      gamble_(gamble),
+      tmrautospin_(c.ui.createTimer("tmrautospin", 400)) {
     auto& w = c_.w;
     w.autoplayon->onMouseDown = [this](const toolkit::MouseArgs&) { autoplayonmousedown(); };
     w.autoplayoff->onMouseDown = [this](const toolkit::MouseArgs&) { autoplayoffmousedown(); };
@@ -83,6 +87,9 @@ void Autoplay::autoplayonmousedown() {
     auto& w = c_.w;
     auto& p = c_.s.play;
     w.autoplayon->setVisible(false);
+    // The gamble's panel keeps the win at risk until it is taken or lost: autoplay, which takes
+    // win and spins, waits for it to close.
+    if (gamble_.pandouble->visible()) return;
     w.tornel.setKeyPreview(false);
     readnotice();
     if (p.autoplaynotice == 0) shownotice();

@@ -8,11 +8,12 @@
 
 namespace tornel::machine {
 
+class Gamble;
 class SpinStart;
 
 class Autoplay {
 public:
-    Autoplay(Context& c, SpinStart& spinstart);
+    Autoplay(Context& c, SpinStart& spinstart, Gamble& gamble);
     void autoplayonmousedown();
     void autoplayoffmousedown();
     // Autoplay is on: it spins by itself and the other functions wait.
@@ -42,6 +43,7 @@ private:
     void shownotice();
     Context& c_;
     SpinStart& spinstart_;
+    Gamble& gamble_;
     toolkit::Timer& tmrautospin_;
 };
 

@@ -25,7 +25,7 @@ Machine::Machine(toolkit::Ui& ui)
       spinstart(c, credit, outcome, presentation, freespins, autoplay),
       lineflash(c, wildwave, freespins),
       viewer(c, presentation),
-      autoplay(c, spinstart),
+      autoplay(c, spinstart, gamble),
       presentation(lineflash, scatters, wildwave, counter, autoplay),
       menu(c, freespins) {
     // Each feature creates its own timers; of two due at the same moment, the first here ticks

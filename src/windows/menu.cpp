@@ -61,6 +61,10 @@ void Menu::viewpaylinesclick() {
     // A menu left open as a series starts would let the view in over the free spins, which play
     // on under it with their waving wilds and end with take win over the view.
     if (m_.freespins.playing()) return;
+    // Nor while the rest of a round plays on (its spin, its jackpot sequence, its board): the
+    // view stops the timers that drive them, and the round would never end. A series' total
+    // waiting for take win is offered again on the way back.
+    if (c_.round.open() && !m_.freespins.totalwaiting()) return;
     m_.viewer.viewpaylines();
 }
 

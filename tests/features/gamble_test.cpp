@@ -65,6 +65,13 @@ TEST_F(GambleTest, NoSpinStartsWhileThePanelIsOpen) {
     ui->pressKey(machine->tornel(), 32, " ");
     ui->runFor(1000);
     EXPECT_EQ(s().games, games);
+    // Nor does AUTO ON: autoplay's take win would give the spin commands back under the panel.
+    platform.store.set("tornelslot", "notice", "autoplay", "-1");
+    ui->clickControl(ctl("autoplayon"));
+    ui->runFor(5000);
+    EXPECT_EQ(s().games, games);
+    EXPECT_FALSE(machine->autoplay.running());
+    EXPECT_FALSE(ctl("play", 1).enabled());
     EXPECT_TRUE(ctl("pandouble").visible());
     EXPECT_EQ(s().gamble.riskamount, 30);
     EXPECT_EQ(caption("PANELBANK"), "9975");

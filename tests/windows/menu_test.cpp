@@ -183,6 +183,36 @@ TEST_F(MenuTest, TheLinkOpensThePageOrSaysWhyNot) {
     EXPECT_TRUE(side->about.isopen());
 }
 
+TEST_F(MenuTest, ThePaylineViewWaitsForARoundToEndButNotForTakeWin) {
+    startWithWindows();
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"a round playing on (a jackpot, a board)", [&] { machine->c.round.press(); }, false},
+        {"a series' total waiting for take win",
+         [&] {
+             machine->c.round.press();
+             s().free.freespinsplayed = 10;
+         },
+         true},
+        {"no round", [] {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.set();
+        openMenu();
+        ui->clickControl(ctl("viewpaylines"));
+        EXPECT_EQ(ctl("Btnreturn2game").visible(), c.opens);
+        EXPECT_EQ(ctl("Picture2").visible(), !c.opens);
+        if (c.opens) ui->clickControl(ctl("Btnreturn2game"));
+        machine->c.round.cancel();
+        s().free.freespinsplayed = 0;
+    }
+}
+
 TEST_F(MenuTest, ExitAndPaylineViewerButtons) {
     auto& m = startWithWindows();
     openMenu();
