@@ -15,7 +15,6 @@ constexpr double kSpinsLeftPoints = 24, kBoardPoints = 18;
 }  // namespace
 
 void MainWindow::buildFeatureControls(toolkit::Ui& ui) {
-    namespace ev = layout;
     auto& w = tornel;
 
     struct Banner {
@@ -23,15 +22,15 @@ void MainWindow::buildFeatureControls(toolkit::Ui& ui) {
         const char* name;
         int width, height;
     };
-    for (auto b :
-         {Banner{&ctlfrees1, "ctlfrees1", ev::kFreeGamesBannerWidth, ev::kFreeGamesBannerHeight},
-          Banner{&ctrlfreesleft1, "ctrlfreesleft1", ev::kSpinsLeftBannerWidth,
-                 ev::kSpinsLeftBannerHeight},
-          Banner{&freespinscompleted1, "freespinscompleted1", ev::kCompletedBannerWidth,
-                 ev::kCompletedBannerHeight}}) {
+    for (auto b : {Banner{&ctlfrees1, "ctlfrees1", layout::kFreeGamesBannerWidth,
+                          layout::kFreeGamesBannerHeight},
+                   Banner{&ctrlfreesleft1, "ctrlfreesleft1", layout::kSpinsLeftBannerWidth,
+                          layout::kSpinsLeftBannerHeight},
+                   Banner{&freespinscompleted1, "freespinscompleted1",
+                          layout::kCompletedBannerWidth, layout::kCompletedBannerHeight}}) {
         auto& c = w.add(ControlKind::PictureBox, b.name);
         b.handle->bind(c);
-        c.setBounds({ev::kBannerLeft, ev::kBannerTop, b.width, b.height});
+        c.setBounds({layout::kBannerLeft, layout::kBannerTop, b.width, b.height});
         c.setPicture({b.name, 0});
         c.setVisible(false);
     }
@@ -45,14 +44,15 @@ void MainWindow::buildFeatureControls(toolkit::Ui& ui) {
     left.setForeColour(kYellow);
     left.setTransparent(true);
     left.setAlignment(Align::Center);
-    left.setBounds({ev::kBannerLeft + ev::kSpinsLeftBannerWidth + ev::kSpinsLeftGap,
-                    ev::kBannerTop + (ev::kSpinsLeftBannerHeight - most.height) / 2, most.width,
-                    most.height});
+    left.setBounds({layout::kBannerLeft + layout::kSpinsLeftBannerWidth + layout::kSpinsLeftGap,
+                    layout::kBannerTop + (layout::kSpinsLeftBannerHeight - most.height) / 2,
+                    most.width, most.height});
     left.setVisible(false);
 
     auto& board = w.add(ControlKind::PictureBox, "multiplyer");
     multiplyer.bind(board);
-    board.setBounds({ev::kBoardLeft, ev::kBoardTop, ev::kBoardWidth, ev::kBoardHeight});
+    board.setBounds(
+        {layout::kBoardLeft, layout::kBoardTop, layout::kBoardWidth, layout::kBoardHeight});
     board.setPicture({"multiplyer", 0});
     board.setVisible(false);
     // Each label fills the width of its window on the board, its text centred both ways.
@@ -61,7 +61,7 @@ void MainWindow::buildFeatureControls(toolkit::Ui& ui) {
     const Font boardFont{"Arial", kBoardPoints, true, false};
     const int textHeight = ui.measureText(boardFont, "0").height;
     for (int i = 0; i < 3; ++i) {
-        const auto& bw = ev::kBoardWindows[i];
+        const auto& bw = layout::kBoardWindows[i];
         auto& l = w.add(ControlKind::Label, names[i], 0, &board);
         labels[i]->bind(l);
         l.setFont(boardFont);
@@ -75,12 +75,12 @@ void MainWindow::buildFeatureControls(toolkit::Ui& ui) {
     struct Button {
         Ctl* handle;
         const char* name;
-        ev::ButtonPlace place;
+        layout::ButtonPlace place;
     };
     // Picture buttons, as the gamble's are: the picture is the whole face, with no push
     // button's grey frame around it.
-    for (auto b : {Button{&takewin, "takewin", ev::kTakeWinPlace},
-                   Button{&Btnreturn2game, "Btnreturn2game", ev::kReturnToGamePlace}}) {
+    for (auto b : {Button{&takewin, "takewin", layout::kTakeWinPlace},
+                   Button{&Btnreturn2game, "Btnreturn2game", layout::kReturnToGamePlace}}) {
         auto& c = w.add(ControlKind::Image, b.name);
         b.handle->bind(c);
         c.setBounds({b.place.left, b.place.top, b.place.width, b.place.height});

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/bet_table.h"
+#include "engine/ending.h"
 #include "engine/features.h"
 #include "layout/feature_layout.h"
 #include "machine/autoplay.h"
@@ -62,7 +63,7 @@ void FreeSpins::freespinstart() {
     s.free.freespinmode = SeriesMode::playing;
     // The series starts at twice the entering win: the spin's own, and the series paying it a
     // second time. This spin's bookkeeping adds nothing more.
-    s.free.freespintotal = engine::addCapped(s.spin.spinwin, s.spin.spinwin);
+    s.free.freespintotal = engine::seriesStartTotal(s.spin.spinwin);
     c_.ledger().countSeries();
     c_.ledger().countWon(s.spin.spinwin);  // the second time
     c_.ui.doevents();

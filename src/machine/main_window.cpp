@@ -122,7 +122,6 @@ toolkit::Control& MainWindow::reelfree(int k) const {
 }
 
 void MainWindow::buildControls() {
-    namespace ev = engine;
     auto& w = tornel;
     w.setCaption("Tornelslots");
     w.setBackColour(kWhite);
@@ -159,7 +158,7 @@ void MainWindow::buildControls() {
     // Cell overlays, one per visible cell, hidden until a presentation needs them.
     for (int reel = 1; reel <= 5; ++reel)
         for (int row = 0; row < 3; ++row) {
-            int cell = ev::kCellNumber[reel][row];
+            int cell = engine::kCellNumber[reel][row];
             auto& f = w.add(ControlKind::PictureBox, "flasher", cell);
             flasher.bind(cell, f);
             f.setBounds({layout::reelWindowLeft(reel),

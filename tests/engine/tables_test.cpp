@@ -1,4 +1,4 @@
-// The machine's fixed geometry: cells, paylines, row line lists, weights and strips.
+// The rules' fixed tables: cells, paylines, row line lists, weights and strips.
 #include <gtest/gtest.h>
 
 #include <set>
