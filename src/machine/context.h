@@ -1,5 +1,6 @@
 // What every feature of the machine shares: the Ui, the engine's random source, the game state,
-// the main window's controls, and the sounds (holds references and the state).
+// the main window's controls, the sounds, the open round and the player's recall (holds
+// references and the state).
 #pragma once
 
 #include "engine/ledger.h"

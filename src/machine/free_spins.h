@@ -17,7 +17,8 @@ class FreeSpins {
 public:
     FreeSpins(Context& c, RecordStore& record, WildWave& wildwave, Scatters& scatters,
               LineFlash& lineflash, WinCounter& counter, Autoplay& autoplay);
-    // The wild on reels 1 and 5 in a paid spin: the series is awarded and its first spin queued.
+    // The wild on reels 1 and 5 in a paid spin: the series is awarded, with this paid spin as its
+    // first; its bookkeeping starts the rest before the next.
     void freespinstart();
     // Tick of `tmrfrees`: the award banner blinks for 2 s, then the spins left show.
     void tmrfrees();

@@ -24,7 +24,8 @@ public:
     // release never came.
     void startbuttonrefresh();
     void tmrshowbuttons();
-    // True while a spin started here runs: from the credit check to the settled spin.
+    // True while a spin started here runs: from the press until the spin is settled, or handed to
+    // its board, series or jackpot.
     bool running() const { return running_; }
 
 private:

@@ -1,5 +1,6 @@
-// The wild flags' wave: the flag on reels 1 and 5 waves while its line shows, and during a
-// free-spin series the whole of both reels waves as wild.
+// The wild flags' wave: a wild flag on reel 1 or 5 that a paying line runs through waves from
+// the spin's settling until its show is stopped; during a free-spin series the whole of both
+// reels waves as wild.
 #pragma once
 
 #include "machine/context.h"

@@ -1,5 +1,5 @@
-// Autoplay, the free-spin respin, the small timers and the menu panel's opening, on the virtual
-// clock.
+// Autoplay, the rest between free spins (`Timerrespin`), the small timers and the menu panel's
+// opening, on the virtual clock.
 #include <algorithm>
 #include <memory>
 #include <string>
