@@ -3,13 +3,14 @@
 
 For each spin, from what the game showed and stored:
     credit after = credit before - bet + amount paid
-where the credit is the bank the game saved (the last stored value before the spin, and the last
-one stored before the next spin starts), the bet is the one shown on the last-bet meter, and the
+where the credit is the bank the game saved (the last stored value before the spin, and the one
+saved as the spin's round was closed; in a trace without rounds, the last one stored before the
+next spin starts), the bet is the one shown on the last-bet meter, and the
 amount paid is the largest whole number the win meter showed before the next spin: the end of
 the win count, a free-spin series total taken, a multiplied win (a spin without a win shows
 "No Win" and pays 0), plus a jackpot won, read from the growth of the stored jackpot money. The credit shown on the meter at the end must be the one stored, unless coins put in before
-the spin were still counting up on it. A gamble
-changes the credit after the win was shown: check sessions played without it, such as autoplay.
+the spin were still counting up on it. A gamble changes the credit after the spin has paid: the
+credit checked and the meter are the ones from before the gamble's panel opened.
 
 A win meter still counting when the next spin starts cannot be read: such a spin is reported as
 unchecked and fails the run (play with the win counter off, or give the count time to finish).
@@ -42,6 +43,8 @@ class Spin:
         self.counting = False  # the win meter's count-up is running
         self.inserted = False  # coins or notes went in during the spin: not comparable
         self.coins = False     # coins put in before the spin still counting up on the meter
+        self.closed = False    # the spin's round was saved closed: its credit is the one to check
+        self.gambled = False   # a gamble opened after the spin: the meter shows its stakes
 
 
 def check(lines, verbose=False):
@@ -97,8 +100,16 @@ def check(lines, verbose=False):
             stored = shown = bet = spin = jackpotbank = None
         elif ev == "store" and e.get("app") == "tornelslot" and e.get("key") == "bank":
             stored = whole(e.get("value"))
-            if spin is not None:
+            if spin is not None and not spin.closed and not spin.gambled:
                 spin.stored = stored
+        elif ev == "store" and e.get("app") == "tornelslot" and e.get("key") == "round":
+            # The bank is saved just before the round in the same save.
+            parts = str(e.get("value", "")).split()
+            if spin is not None and len(parts) >= 3:
+                if parts[1:3] == ["closed", "spin"]:
+                    spin.closed = True
+                elif parts[2] == "gamble":
+                    spin.gambled = True
         elif ev == "store" and e.get("app") == "tornelslot" and e.get("key") == "jackpotbank":
             jackpotbank = whole(e.get("value"))
             if spin is not None and jackpotbank is not None:
@@ -109,7 +120,7 @@ def check(lines, verbose=False):
             control, text = e.get("control"), e.get("text")
             if control == "PANELBANK":
                 shown = whole(text)
-                if spin is not None:
+                if spin is not None and not spin.gambled:
                     spin.shown = shown
             elif control == "lbllast":
                 bet = whole(text)
@@ -126,7 +137,7 @@ def check(lines, verbose=False):
                         spin = Spin(t, before)
                         spin.jackpotbase = jackpotbank
                         spin.coins = coins
-                elif spin is not None and whole(text) is not None:
+                elif spin is not None and not spin.gambled and whole(text) is not None:
                     spin.paid = max(spin.paid, whole(text))
         elif ev == "timer" and e.get("name") == "tmrcoins":
             coins = bool(e.get("enabled"))
@@ -134,6 +145,9 @@ def check(lines, verbose=False):
                 spin.coins = True
         elif ev == "timer" and e.get("name") == "Timerwincounter" and spin is not None:
             spin.counting = bool(e.get("enabled"))
+        elif ev == "visible" and e.get("control") == "pandouble" and e.get("value"):
+            if spin is not None:
+                spin.gambled = True  # the gamble's panel shows the credit less the stake
         elif ev == "input" and e.get("control") in ("coinsin", "notes") and spin is not None:
             spin.inserted = True
     close("end")
