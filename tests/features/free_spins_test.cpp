@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(AutoplayOffOn, SeriesEndTest, ::testing::Bool());
 // since the button panel stays away until the total is taken. (The off button lies on that
 // panel, so the press comes from code here.)
 TEST_F(FreeSpinsTest, AutoplayTurnedOffBeforeItTookTheTotalOffersTakeWin) {
-    platform.store.set("tornelslot", "notice", "autoplay", "-1");
+    noticeSeen();
     scriptSeries(kWildsBoth, {kFreeWin40, kFreeWin40, kFreeWin40, kFreeWin40, kFreeWin40,
                               kFreeWin40, kFreeWin40, kFreeWin40, kFreeWin40});
     ui->clickControl(ctl("autoplayon"));

@@ -66,7 +66,7 @@ TEST_F(GambleTest, NoSpinStartsWhileThePanelIsOpen) {
     ui->runFor(1000);
     EXPECT_EQ(s().games, games);
     // Nor does AUTO ON: autoplay's take win would give the spin commands back under the panel.
-    platform.store.set("tornelslot", "notice", "autoplay", "-1");
+    noticeSeen();
     ui->clickControl(ctl("autoplayon"));
     ui->runFor(5000);
     EXPECT_EQ(s().games, games);

@@ -22,16 +22,6 @@ const char* const kNotice =
 
 class AutoplayTest : public SpinTest {
 protected:
-    void noticeSeen() { platform.store.set("tornelslot", "notice", "autoplay", "-1"); }
-    // Clock times of the trace lines that contain every one of the given parts.
-    std::vector<std::int64_t> timesOf(std::initializer_list<std::string> parts) const {
-        std::vector<std::int64_t> out;
-        for (const auto& l : trace.lines)
-            if (std::all_of(parts.begin(), parts.end(),
-                            [&](const std::string& p) { return l.find(p) != std::string::npos; }))
-                out.push_back(std::stoll(l.substr(l.find("\"t\":") + 4)));
-        return out;
-    }
     // Posts a press and release on a control, to be dispatched by the game's next doevents.
     void postPress(toolkit::Control& c) {
         toolkit::Rect b = c.absoluteBounds();

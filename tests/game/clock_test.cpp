@@ -17,15 +17,6 @@ constexpr Stops kWin30{1, 1, 20, 1, 1};  // 30 cents of lines at 25 lines x 1 co
 
 class GameClockTest : public FeatureTest {
 protected:
-    // Clock times of the trace lines that contain every one of the given parts.
-    std::vector<std::int64_t> timesOf(std::initializer_list<std::string> parts) const {
-        std::vector<std::int64_t> out;
-        for (const auto& l : trace.lines)
-            if (std::all_of(parts.begin(), parts.end(),
-                            [&](const std::string& p) { return l.find(p) != std::string::npos; }))
-                out.push_back(std::stoll(l.substr(l.find("\"t\":") + 4)));
-        return out;
-    }
     static std::string sound(machine::Sound which) {
         return "\"name\":\"" + std::string(machine::resourceOf(which)) + "\"";
     }
@@ -45,7 +36,6 @@ protected:
         EXPECT_NEAR(static_cast<double>(measured), static_cast<double>(stated), stated / 10.0)
             << what;
     }
-    void noticeSeen() { platform.store.set("tornelslot", "notice", "autoplay", "-1"); }
 };
 
 TEST_F(GameClockTest, AutoplayRestsOneAndAHalfSecondsAfterAWinningSpin) {

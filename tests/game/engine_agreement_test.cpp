@@ -38,7 +38,7 @@ class EngineAgreement : public FeatureTest {};
 TEST_F(EngineAgreement, MachineAndSimulatorBookTheSameMoneyOverSeededAutoplay) {
     engine::SystemRandom seeded(kSeed);
     for (std::size_t i = 0; i < kDraws; ++i) platform.random_.push(seeded.next());
-    platform.store.set("tornelslot", "notice", "autoplay", "-1");
+    noticeSeen();
     s().bank = 5'000'000;
     s().reelspeed = 1;
     s().machinepay = 3;  // a payout level that throws out some wins and keeps others

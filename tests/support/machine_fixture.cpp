@@ -1,5 +1,6 @@
 #include "support/machine_fixture.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tornel::testing {
@@ -30,6 +31,15 @@ std::vector<std::string> MachineTest::traced(const std::string& ev) const {
     std::string needle = "\"ev\":\"" + ev + "\"";
     for (const auto& l : trace.lines)
         if (l.find(needle) != std::string::npos) out.push_back(l);
+    return out;
+}
+
+std::vector<std::int64_t> MachineTest::timesOf(std::initializer_list<std::string> parts) const {
+    std::vector<std::int64_t> out;
+    for (const auto& l : trace.lines)
+        if (std::all_of(parts.begin(), parts.end(),
+                        [&](const std::string& p) { return l.find(p) != std::string::npos; }))
+            out.push_back(std::stoll(l.substr(l.find("\"t\":") + 4)));
     return out;
 }
 

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "machine/machine.h"
 #include "support/fake_platform.h"
@@ -24,6 +28,10 @@ protected:
     // Trace lines whose "ev" is the given kind.
     std::vector<std::string> traced(const std::string& ev) const;
     std::vector<std::string> soundNames() const;
+    // Clock times of the trace lines that contain every one of the given parts.
+    std::vector<std::int64_t> timesOf(std::initializer_list<std::string> parts) const;
+    // The autoplay notice as already shown on this installation: AUTO ON spins at once.
+    void noticeSeen() { platform.store.set("tornelslot", "notice", "autoplay", "-1"); }
     // The main window's controls and timers by the names the game gives them.
     toolkit::Control& ctl(const std::string& name, int index = 0) {
         return machine->tornel()(name, index);
